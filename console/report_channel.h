@@ -1,0 +1,45 @@
+// Print_Line, the one way report text reaches the screen and the log: the
+// routing prefix, the report area of rows 4-24 with its page pause, and the
+// log file.
+#ifndef WIRLO_CONSOLE_REPORT_CHANNEL_H_
+#define WIRLO_CONSOLE_REPORT_CHANNEL_H_
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+
+namespace wirlo {
+
+struct ReportChannel {
+  explicit ReportChannel(Console& console) : console(console) {}
+
+  Console& console;
+  int16_t Report_Line_Count = 0;
+  bool Wait_Mode = false;
+  bool Log_Mode = false;
+  bool Log_Opened = false;
+  std::unique_ptr<TextFile> Log_File;
+  std::string Log_Name;
+  std::string Underline_Text;
+};
+
+// Always returns 0.
+int Print_Line(ReportChannel& report, std::string_view line);
+int Clear_Report_Area(ReportChannel& report);
+// Returns the number of dashes (the text's length - 1).
+int Build_Underline(ReportChannel& report, std::string_view text);
+
+// Creates the log file and writes its two header lines. Returns false (and
+// leaves the log closed) when the file cannot be created.
+bool Open_Log(ReportChannel& report, FileSystem& files, Clock& clock, const std::string& name);
+// Writes out buffered log lines (before every key wait, and at shutdown).
+void Flush_Log(ReportChannel& report);
+void Close_Log(ReportChannel& report);
+
+}  // namespace wirlo
+
+#endif  // WIRLO_CONSOLE_REPORT_CHANNEL_H_

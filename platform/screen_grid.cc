@@ -1,0 +1,76 @@
+#include "platform/screen_grid.h"
+
+namespace wirlo {
+
+ScreenGrid::ScreenGrid(int columns, int rows)
+    : columns_(columns < 1 ? 1 : columns),
+      rows_(rows < 1 ? 1 : rows),
+      cells_(static_cast<size_t>(columns_) * rows_) {}
+
+void ScreenGrid::Clear() {
+  Cell blank;
+  blank.fg = fg_;
+  blank.bg = bg_;
+  for (Cell& c : cells_) c = blank;
+  cursor_row_ = 1;
+  cursor_column_ = 1;
+}
+
+void ScreenGrid::Set_Cursor(int row, int column) {
+  cursor_row_ = row;
+  cursor_column_ = column;
+}
+
+uint8_t ScreenGrid::Set_Text_Colour(uint8_t colour) {
+  uint8_t old = fg_;
+  fg_ = colour;
+  return old;
+}
+
+uint8_t ScreenGrid::Set_Back_Colour(uint8_t colour) {
+  uint8_t old = bg_;
+  bg_ = colour;
+  return old;
+}
+
+void ScreenGrid::Write_Text(std::string_view text) {
+  for (unsigned char ch : text) {
+    if (cursor_row_ >= 1 && cursor_row_ <= rows_ && cursor_column_ >= 1 &&
+        cursor_column_ <= columns_) {
+      Cell& c = cells_[static_cast<size_t>(cursor_row_ - 1) * columns_ + (cursor_column_ - 1)];
+      c.ch = ch;
+      c.fg = fg_;
+      c.bg = bg_;
+    }
+    if (cursor_column_ <= columns_) ++cursor_column_;
+  }
+}
+
+const Cell& ScreenGrid::At(int row, int column) const {
+  static const Cell outside;
+  if (row < 1 || row > rows_ || column < 1 || column > columns_) return outside;
+  return cells_[static_cast<size_t>(row - 1) * columns_ + (column - 1)];
+}
+
+std::string ScreenGrid::Row_Text(int row) const { return Text_At(row, 1, columns_); }
+
+std::string ScreenGrid::Text_At(int row, int column, int length) const {
+  std::string out;
+  for (int c = column; c < column + length; ++c) out.push_back(static_cast<char>(At(row, c).ch));
+  return out;
+}
+
+std::string ScreenGrid::Dump() const {
+  std::string out;
+  for (int r = 1; r <= rows_; ++r) {
+    out += Row_Text(r);
+    out += '\n';
+  }
+  return out;
+}
+
+bool ScreenGrid::operator==(const ScreenGrid& o) const {
+  return columns_ == o.columns_ && rows_ == o.rows_ && cells_ == o.cells_;
+}
+
+}  // namespace wirlo

@@ -1,0 +1,124 @@
+// In-memory twins of the platform services, for tests: named byte buffers
+// for files, scripted keys, a settable clock, memory that can be refused and
+// recorded process starts. Each can be made to fail one operation.
+#ifndef WIRLO_PLATFORM_TESTING_FAKE_PLATFORM_H_
+#define WIRLO_PLATFORM_TESTING_FAKE_PLATFORM_H_
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace wirlo {
+
+// Files are byte strings keyed by name. Bare names are found as DOS found
+// them: the exact name first, else the one name equal ignoring case.
+class FakeFileSystem : public FileSystem {
+ public:
+  std::map<std::string, std::string> files;
+  // Names (as stored) whose opens fail although they exist.
+  std::set<std::string> unopenable;
+  // Every successful Open_Read, by stored name.
+  std::map<std::string, int> open_count;
+  // When set, Create_Text fails for every name.
+  bool fail_create = false;
+  // When 0 or more: a created text file accepts that many more bytes in all,
+  // then its writes fail (a full disk).
+  long write_budget = -1;
+
+  void Put(const std::string& name, std::string bytes) { files[name] = std::move(bytes); }
+  // The stored bytes, or "" when the name is unknown.
+  std::string Get(const std::string& name) const;
+  // Handles still open (a reader that leaks one is a bug).
+  int Open_Handles() const { return static_cast<int>(handles_.size()); }
+
+  int Open_Read(const std::string& name) override;
+  int64_t File_Length(int handle) override;
+  int64_t Read_At(int handle, uint32_t offset, void* buffer, size_t count) override;
+  void Close(int handle) override;
+  bool Exists(const std::string& name) override;
+  bool Same_File(const std::string& a, const std::string& b) override;
+  std::unique_ptr<TextFile> Create_Text(const std::string& name) override;
+
+  // The stored name a DOS name finds, or "" when none.
+  std::string Find(const std::string& name) const;
+
+ private:
+  friend class FakeTextFile;
+  std::map<int, std::string> handles_;  // handle -> stored name
+  int next_handle_ = 3;
+};
+
+// Keys typed in advance. When they run out, Read_Key returns Key_End.
+class FakeKeys : public KeySource {
+ public:
+  std::deque<int> keys;
+  int discards = 0;
+  // Called before each key is handed out (a test can look at the screen).
+  std::function<void(int key)> on_key;
+
+  // Queues each byte of the text as one key; "\r" is Enter.
+  void Type(const std::string& text);
+  void Press(int key) { keys.push_back(key); }
+
+  int Read_Key() override;
+  void Discard_Typeahead() override { ++discards; }
+};
+
+class FakeClock : public Clock {
+ public:
+  uint64_t ms = 0;
+  // Added to ms after every reading, so run times can be made to pass.
+  uint64_t step_ms = 0;
+  LocalTime now;
+  uint64_t Elapsed_Ms() override {
+    uint64_t t = ms;
+    ms += step_ms;
+    return t;
+  }
+  LocalTime Local_Now() override { return now; }
+};
+
+class FakeMemory : public Memory {
+ public:
+  // Requests of this many bytes or more are refused.
+  size_t refuse_from = SIZE_MAX;
+  int refused = 0;
+  std::unique_ptr<uint8_t[]> Obtain_Buffer(size_t size) override;
+};
+
+class FakeProcessStarter : public ProcessStarter {
+ public:
+  struct Call {
+    std::string dos_name;
+    std::vector<std::string> argv;
+  };
+  std::vector<Call> calls;
+  int result = 0;
+  std::function<void()> on_run;  // runs "inside" the child, e.g. to scribble on the screen
+  int Run_Program(const std::string& dos_name, const std::vector<std::string>& argv) override {
+    calls.push_back({dos_name, argv});
+    if (on_run) on_run();
+    return result;
+  }
+};
+
+// All fakes together, with a Platform that points to them.
+struct FakePlatform {
+  FakeFileSystem files;
+  FakeMemory memory;
+  FakeClock clock;
+  FakeKeys keys;
+  NullDisplay display;
+  FakeProcessStarter processes;
+  Platform platform{files, memory, clock, keys, display, processes};
+};
+
+}  // namespace wirlo
+
+#endif  // WIRLO_PLATFORM_TESTING_FAKE_PLATFORM_H_

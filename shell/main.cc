@@ -1,0 +1,2 @@
+// Placeholder until the Linux platform layer lands.
+int main() { return 0; }
