@@ -1,0 +1,18 @@
+// The NOTE menu: one note pad, all note pads, and the search of all notes.
+#ifndef WIRLO_REPORTS_NOTE_MENU_H_
+#define WIRLO_REPORTS_NOTE_MENU_H_
+
+#include <cstdint>
+
+#include "shell/wirlo.h"
+
+namespace wirlo {
+
+void Run_Note_Menu(Wirlo& app);
+void List_All_Note_Pads(Wirlo& app);
+void Run_Note_Find(Wirlo& app);
+void Show_One_Note_Pad(Wirlo& app, uint16_t rin);
+
+}  // namespace wirlo
+
+#endif  // WIRLO_REPORTS_NOTE_MENU_H_
