@@ -38,16 +38,16 @@ std::string Cp437_From_Utf8(std::string_view text);
 class PafWriter {
  public:
   struct Person {
-    std::vector<std::string> Given;  // up to three given names
-    std::string Surname;
-    std::string Title;  // placed after the comma, e.g. "Jr"
+    std::vector<std::string> Given{};  // up to three given names
+    std::string Surname{};
+    std::string Title{};  // placed after the comma, e.g. "Jr"
     char Sex = 'M';     // 'M', 'F', 'D' for a deleted record, anything else unknown
     PafDateFields Birth{};  // all zero: no date
-    std::vector<std::string> Birth_Place;  // up to five pieces; "" leaves one empty
+    std::vector<std::string> Birth_Place{};  // up to five pieces; "" leaves one empty
     PafDateFields Death{};
-    std::vector<std::string> Death_Place;
+    std::vector<std::string> Death_Place{};
     uint16_t Parent_MRIN = 0;
-    std::string Note;           // lines separated by '\n'; written as a chain
+    std::string Note{};           // lines separated by '\n'; written as a chain
     uint16_t Note_Pointer = 0;  // used when Note is empty
   };
 
@@ -55,7 +55,7 @@ class PafWriter {
     uint16_t Husband = 0;
     uint16_t Wife = 0;
     PafDateFields Date{};
-    std::vector<std::string> Place;  // up to five pieces
+    std::vector<std::string> Place{};  // up to five pieces
     char Status = 0;  // 'D' deleted, 'Y' divorced
   };
 
