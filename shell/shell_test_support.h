@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/frames.h"
 #include "platform/testing/fake_platform.h"
 #include "shell/wirlo.h"
 
