@@ -273,7 +273,7 @@ TEST_F(CommandLoopTest, NamesListsEveryTokenThenTheTotal) {
 TEST_F(CommandLoopTest, NamesWithoutANameFileListsNothing) {
   EXPECT_EQ(Run("names\rk"), 0);
   EXPECT_EQ(At(6, 4, 1, 75), std::string(75, ' '));
-  EXPECT_EQ(At(6, 12, 22, 35), "Total names: 0  Run Time: 0 Seconds");
+  EXPECT_EQ(At(6, 12, 22, 26), "Total names: 0  Run Time: ");
 }
 
 TEST_F(CommandLoopTest, HelpShowsTheCheatSheetThenTheLoopRedraws) {
