@@ -1,0 +1,133 @@
+#include "tools/photo_viewer/half_block_renderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace wirlo {
+
+namespace {
+
+const char Upper_Half_Block[] = "\xE2\x96\x80";  // U+2580 in UTF-8
+
+// The VGA text palette, in ANSI order.
+const Colour Ansi_Palette[16] = {
+    {0, 0, 0},       {170, 0, 0},     {0, 170, 0},     {170, 85, 0},
+    {0, 0, 170},     {170, 0, 170},   {0, 170, 170},   {170, 170, 170},
+    {85, 85, 85},    {255, 85, 85},   {85, 255, 85},   {255, 255, 85},
+    {85, 85, 255},   {255, 85, 255},  {85, 255, 255},  {255, 255, 255},
+};
+
+std::string Cursor_To(int row, int column) {
+  return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+}
+
+std::string Rgb_Parameters(Colour c) {
+  return std::to_string(c.Red) + ";" + std::to_string(c.Green) + ";" + std::to_string(c.Blue);
+}
+
+// SGR for one cell; has_bottom false means the default background.
+std::string Cell_Colours(Colour top, Colour bottom, bool has_bottom, ColourMode mode) {
+  std::string sgr = "\x1b[";
+  if (mode == Colours_True_24) {
+    sgr += "38;2;" + Rgb_Parameters(top);
+    sgr += has_bottom ? ";48;2;" + Rgb_Parameters(bottom) : ";49";
+  } else {
+    int fg = Nearest_Ansi_Colour(top);
+    sgr += std::to_string(fg < 8 ? 30 + fg : 90 + fg - 8);
+    if (has_bottom) {
+      int bg = Nearest_Ansi_Colour(bottom);
+      sgr += ";" + std::to_string(bg < 8 ? 40 + bg : 100 + bg - 8);
+    } else {
+      sgr += ";49";
+    }
+  }
+  return sgr + "m";
+}
+
+// Caption and message text go out as printable ASCII only, cut to the
+// width, so a hostile file name cannot send control sequences.
+std::string Printable(const std::string& text, int columns) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (static_cast<int>(out.size()) >= columns) break;
+    out += (c >= 0x20 && c < 0x7F) ? static_cast<char>(c) : '?';
+  }
+  return out;
+}
+
+}  // namespace
+
+ColourMode Colour_Mode_From_Environment(const char* colorterm) {
+  if (colorterm != nullptr &&
+      (std::strcmp(colorterm, "truecolor") == 0 || std::strcmp(colorterm, "24bit") == 0)) {
+    return Colours_True_24;
+  }
+  return Colours_Ansi_16;
+}
+
+int Nearest_Ansi_Colour(Colour c) {
+  int best = 0;
+  long best_distance = -1;
+  for (int i = 0; i < 16; ++i) {
+    // Weighted by how strongly the eye sees each channel.
+    long dr = c.Red - Ansi_Palette[i].Red;
+    long dg = c.Green - Ansi_Palette[i].Green;
+    long db = c.Blue - Ansi_Palette[i].Blue;
+    long distance = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+    if (best_distance < 0 || distance < best_distance) {
+      best = i;
+      best_distance = distance;
+    }
+  }
+  return best;
+}
+
+std::string Render_Half_Blocks(const Picture& picture, ColourMode mode, int top_row,
+                               int left_column) {
+  std::string out;
+  for (int y = 0; y < picture.Height; y += 2) {
+    out += Cursor_To(top_row + y / 2, left_column);
+    const bool has_bottom = y + 1 < picture.Height;
+    std::string previous;
+    for (int x = 0; x < picture.Width; ++x) {
+      Colour top = picture.At(x, y);
+      Colour bottom = has_bottom ? picture.At(x, y + 1) : Colour();
+      std::string sgr = Cell_Colours(top, bottom, has_bottom, mode);
+      // Runs of one colour pair need their SGR only once.
+      if (sgr != previous) out += sgr;
+      previous = sgr;
+      out += Upper_Half_Block;
+    }
+    out += "\x1b[0m";
+  }
+  return out;
+}
+
+std::string Render_Photo_Screen(const Picture& picture, const std::string& caption, int rows,
+                                int columns, ColourMode mode) {
+  rows = std::max(rows, 2);
+  columns = std::max(columns, 1);
+  const int text_rows = rows - 1;
+  int width = 1, height = 1;
+  Fit_Size(picture.Width, picture.Height, columns, 2 * text_rows, &width, &height);
+  Picture scaled = Scale_Picture(picture, width, height);
+  const int used_rows = (height + 1) / 2;
+  const int top_row = 1 + (text_rows - used_rows) / 2;
+  const int left_column = 1 + (columns - width) / 2;
+  std::string out = "\x1b[0m\x1b[2J";
+  out += Render_Half_Blocks(scaled, mode, top_row, left_column);
+  out += Cursor_To(rows, 1) + Printable(caption, columns);
+  return out;
+}
+
+std::string Render_Message_Screen(const std::string& message, const std::string& caption,
+                                  int rows, int columns) {
+  rows = std::max(rows, 2);
+  columns = std::max(columns, 1);
+  std::string out = "\x1b[0m\x1b[2J";
+  out += Cursor_To(1, 1) + Printable(message, columns);
+  out += Cursor_To(rows, 1) + Printable(caption, columns);
+  return out;
+}
+
+}  // namespace wirlo
