@@ -1,5 +1,7 @@
 #include "tools/photo_viewer/picture.h"
 
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "tools/photo_viewer/gif_writer.h"
@@ -115,6 +117,33 @@ TEST(DecodePicture, PictureCutInItsPixelsShowsWhatIsThere) {
     ASSERT_EQ(0, Decode_Picture(bytes.substr(0, bytes.size() / 2), &picture, &reason)) << reason;
     EXPECT_EQ(96, picture.Width);
     EXPECT_EQ(120, picture.Height);
+  }
+}
+
+// Damaged files either decode to a consistent picture or give a reason;
+// under the sanitizers this also shows that no read goes out of bounds.
+TEST(DecodePicture, DamagedFilesNeverCrash) {
+  std::mt19937 random(12);
+  for (const char* name : {"RIN1.GIF", "RIN3.BMP", "MRIN3.GIF"}) {
+    std::string original;
+    ASSERT_EQ(0, Encode_Sample_Picture(name, &original));
+    for (int round = 0; round < 150; ++round) {
+      std::string bytes = original;
+      // Mostly the headers, where the sizes and tables are.
+      for (int hits = 1 + random() % 6; hits > 0; --hits) {
+        const size_t span = random() % 3 ? 64 : bytes.size();
+        bytes[random() % span] = static_cast<char>(random());
+      }
+      if (random() % 4 == 0) bytes.resize(random() % bytes.size());
+      Picture picture;
+      std::string reason;
+      if (Decode_Picture(bytes, &picture, &reason) == 0) {
+        ASSERT_GT(picture.Width, 0) << name << " round " << round;
+        ASSERT_EQ(static_cast<size_t>(picture.Width) * picture.Height, picture.Pixels.size());
+      } else {
+        ASSERT_FALSE(reason.empty()) << name << " round " << round;
+      }
+    }
   }
 }
 

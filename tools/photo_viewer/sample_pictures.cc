@@ -93,8 +93,8 @@ IndexedPicture Draw_Portrait(unsigned number) {
 
 IndexedPicture Draw_Couple(unsigned number) {
   Canvas canvas(160, 120, Backdrops[number % 4]);
-  Draw_Person(&canvas, 56, 119, 90, number);
-  Draw_Person(&canvas, 106, 119, 100, number + 5);
+  Draw_Person(&canvas, 50, 119, 90, number);
+  Draw_Person(&canvas, 112, 119, 100, number + 5);
   return canvas.Take();
 }
 
