@@ -125,7 +125,11 @@ std::string Render_Message_Screen(const std::string& message, const std::string&
   rows = std::max(rows, 2);
   columns = std::max(columns, 1);
   std::string out = "\x1b[0m\x1b[2J";
-  out += Cursor_To(1, 1) + Printable(message, columns);
+  // A message wider than the terminal goes on over the next rows.
+  const std::string text = Printable(message, columns * (rows - 1));
+  for (size_t at = 0, row = 1; at < text.size(); at += columns, ++row) {
+    out += Cursor_To(static_cast<int>(row), 1) + text.substr(at, columns);
+  }
   out += Cursor_To(rows, 1) + Printable(caption, columns);
   return out;
 }

@@ -34,8 +34,8 @@ std::string Render_Half_Blocks(const Picture& picture, ColourMode mode, int top_
 std::string Render_Photo_Screen(const Picture& picture, const std::string& caption, int rows,
                                 int columns, ColourMode mode);
 
-// A whole screen with one message line at the top and the caption on the
-// last row.
+// A whole screen with the message at the top, wrapped at the width when
+// it is longer, and the caption on the last row.
 std::string Render_Message_Screen(const std::string& message, const std::string& caption,
                                   int rows, int columns);
 

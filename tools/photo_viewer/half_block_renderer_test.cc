@@ -87,5 +87,10 @@ TEST(RenderMessageScreen, ControlBytesInNamesNeverReachTheTerminal) {
             screen);
 }
 
+TEST(RenderMessageScreen, LongMessagesWrapAboveTheCaption) {
+  EXPECT_EQ("\x1b[0m\x1b[2J\x1b[1;1HPHOTO.DRV:\x1b[2;1H cannot sh\x1b[3;1HPress any ",
+            Render_Message_Screen("PHOTO.DRV: cannot show X.GIF", "Press any key", 3, 10));
+}
+
 }  // namespace
 }  // namespace wirlo
