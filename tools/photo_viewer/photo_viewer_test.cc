@@ -176,12 +176,14 @@ TEST_F(ViewerFolder, OnATerminalTakesOneKeyAndRestoresTheModesExactly) {
     int signal_number;  // or this signal instead
     int status;
     int left_over;  // bytes still waiting for the next program
+    bool resize_first;  // the terminal shrinks to 20 x 60 before the input
   };
   const Case cases[] = {
-      {"plain key, typed-ahead key kept", "ab", 0, 0, 1},
-      {"cursor key consumed whole", "\x1b[A", 0, 0, 0},
-      {"ctrl-c is a key", "\x03", 0, 0, 0},
-      {"terminated", "", SIGTERM, 1, 0},
+      {"plain key, typed-ahead key kept", "ab", 0, 0, 1, false},
+      {"cursor key consumed whole", "\x1b[A", 0, 0, 0, false},
+      {"ctrl-c is a key", "\x03", 0, 0, 0, false},
+      {"terminated", "", SIGTERM, 1, 0, false},
+      {"redrawn after a resize", "k", 0, 0, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -204,6 +206,7 @@ TEST_F(ViewerFolder, OnATerminalTakesOneKeyAndRestoresTheModesExactly) {
     // Keep reading so the viewer never blocks on a full terminal.
     std::string output;
     bool sent = false;
+    bool resized = false;
     int status = -1;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < deadline) {
@@ -213,7 +216,16 @@ TEST_F(ViewerFolder, OnATerminalTakesOneKeyAndRestoresTheModesExactly) {
         ssize_t n = read(master, buffer, sizeof buffer);
         if (n > 0) output.append(buffer, static_cast<size_t>(n));
       }
-      if (!sent && output.find("Press any key") != std::string::npos) {
+      if (c.resize_first && !resized && output.find("Press any key") != std::string::npos) {
+        size.ws_row = 20;
+        size.ws_col = 60;
+        ASSERT_EQ(0, ioctl(master, TIOCSWINSZ, &size));
+        // The viewer has no controlling terminal here, so tell it directly.
+        kill(pid, SIGWINCH);
+        resized = true;
+      }
+      const char* caption = resized ? "\x1b[20;1HMRIN3.GIF  Press any key" : "Press any key";
+      if (!sent && output.find(caption) != std::string::npos) {
         if (c.signal_number != 0) {
           kill(pid, c.signal_number);
         } else {
@@ -234,8 +246,17 @@ TEST_F(ViewerFolder, OnATerminalTakesOneKeyAndRestoresTheModesExactly) {
       waitpid(pid, nullptr, 0);
       ADD_FAILURE() << "the viewer did not end; output so far: " << output.size() << " bytes";
     }
+    // What the viewer wrote last may still wait in the terminal.
+    for (;;) {
+      struct pollfd ready = {master, POLLIN, 0};
+      char buffer[4096];
+      ssize_t n = 0;
+      if (poll(&ready, 1, 100) != 1 || (n = read(master, buffer, sizeof buffer)) <= 0) break;
+      output.append(buffer, static_cast<size_t>(n));
+    }
     EXPECT_EQ(c.status, status);
     EXPECT_NE(std::string::npos, output.find("\x1b[30;1HMRIN3.GIF  Press any key"));
+    EXPECT_EQ(c.resize_first, output.find("\x1b[20;1HMRIN3.GIF") != std::string::npos);
     EXPECT_NE(std::string::npos, output.find(Leave_Sequence));
 
     struct termios after;
