@@ -25,17 +25,19 @@ std::string Rgb_Parameters(Colour c) {
   return std::to_string(c.Red) + ";" + std::to_string(c.Green) + ";" + std::to_string(c.Blue);
 }
 
-// SGR for one cell; has_bottom false means the default background.
-std::string Cell_Colours(Colour top, Colour bottom, bool has_bottom, ColourMode mode) {
+// SGR for the cell showing pixels (x, y) and (x, y + 1); has_bottom false
+// means the default background.
+std::string Cell_Colours(Colour top, Colour bottom, bool has_bottom, ColourMode mode, int x,
+                         int y) {
   std::string sgr = "\x1b[";
   if (mode == Colours_True_24) {
     sgr += "38;2;" + Rgb_Parameters(top);
     sgr += has_bottom ? ";48;2;" + Rgb_Parameters(bottom) : ";49";
   } else {
-    int fg = Nearest_Ansi_Colour(top);
+    int fg = Dithered_Ansi_Colour(top, x, y);
     sgr += std::to_string(fg < 8 ? 30 + fg : 90 + fg - 8);
     if (has_bottom) {
-      int bg = Nearest_Ansi_Colour(bottom);
+      int bg = Dithered_Ansi_Colour(bottom, x, y + 1);
       sgr += ";" + std::to_string(bg < 8 ? 40 + bg : 100 + bg - 8);
     } else {
       sgr += ";49";
@@ -69,17 +71,28 @@ int Nearest_Ansi_Colour(Colour c) {
   int best = 0;
   long best_distance = -1;
   for (int i = 0; i < 16; ++i) {
-    // Weighted by how strongly the eye sees each channel.
     long dr = c.Red - Ansi_Palette[i].Red;
     long dg = c.Green - Ansi_Palette[i].Green;
     long db = c.Blue - Ansi_Palette[i].Blue;
-    long distance = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+    long distance = dr * dr + dg * dg + db * db;
     if (best_distance < 0 || distance < best_distance) {
       best = i;
       best_distance = distance;
     }
   }
   return best;
+}
+
+int Dithered_Ansi_Colour(Colour c, int x, int y) {
+  // A 4 x 4 ordered dither: neighbouring pixels are pushed lighter or darker
+  // by up to 30 before the nearest colour is taken, so that shades between
+  // the 16 colours show as a mix of them instead of one flat area.
+  static const int Bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  const int offset = (Bayer[y & 3][x & 3] * 2 - 15) * 2;
+  auto shift = [offset](unsigned char v) {
+    return static_cast<unsigned char>(std::clamp(v + offset, 0, 255));
+  };
+  return Nearest_Ansi_Colour(Colour{shift(c.Red), shift(c.Green), shift(c.Blue)});
 }
 
 std::string Render_Half_Blocks(const Picture& picture, ColourMode mode, int top_row,
@@ -92,7 +105,7 @@ std::string Render_Half_Blocks(const Picture& picture, ColourMode mode, int top_
     for (int x = 0; x < picture.Width; ++x) {
       Colour top = picture.At(x, y);
       Colour bottom = has_bottom ? picture.At(x, y + 1) : Colour();
-      std::string sgr = Cell_Colours(top, bottom, has_bottom, mode);
+      std::string sgr = Cell_Colours(top, bottom, has_bottom, mode, x, y);
       // Runs of one colour pair need their SGR only once.
       if (sgr != previous) out += sgr;
       previous = sgr;

@@ -11,7 +11,7 @@
 namespace wirlo {
 
 enum ColourMode {
-  Colours_Ansi_16,   // nearest of the 16 ANSI colours, SGR 30-37/90-97, 40-47/100-107
+  Colours_Ansi_16,   // the 16 ANSI colours, dithered: SGR 30-37/90-97, 40-47/100-107
   Colours_True_24,   // SGR 38;2 and 48;2 with the exact pixel values
 };
 
@@ -21,6 +21,10 @@ ColourMode Colour_Mode_From_Environment(const char* colorterm);
 // Index 0-15 in ANSI order (black, red, green, yellow, blue, magenta, cyan,
 // white, then the bright ones) of the VGA palette colour nearest to c.
 int Nearest_Ansi_Colour(Colour c);
+
+// The ANSI colour for the pixel at (x, y) with an ordered dither, as the
+// 16-colour output uses it.
+int Dithered_Ansi_Colour(Colour c, int x, int y);
 
 // The bytes that draw the picture with its top left pixel at text row
 // top_row, column left_column (1-based). Each text row starts with a cursor

@@ -58,6 +58,34 @@ TEST(NearestAnsiColour, PicksThePaletteNeighbour) {
   }
 }
 
+TEST(DitheredAnsiColour, KeepsPaletteColoursAndMixesShadesBetweenThem) {
+  const Colour vga[16] = {
+      {0, 0, 0},    {170, 0, 0},    {0, 170, 0},    {170, 85, 0},
+      {0, 0, 170},  {170, 0, 170},  {0, 170, 170},  {170, 170, 170},
+      {85, 85, 85}, {255, 85, 85},  {85, 255, 85},  {255, 255, 85},
+      {85, 85, 255}, {255, 85, 255}, {85, 255, 255}, {255, 255, 255},
+  };
+  for (int i = 0; i < 16; ++i) {
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(i, Dithered_Ansi_Colour(vga[i], x, y)) << "colour " << i << " at " << x << "," << y;
+      }
+    }
+  }
+  // Halfway between dark and light grey: both appear in every 4 x 4 block.
+  int light = 0, dark = 0;
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      int index = Dithered_Ansi_Colour(Colour{128, 128, 128}, x + 8, y + 4);
+      light += index == 7;
+      dark += index == 8;
+    }
+  }
+  EXPECT_EQ(16, light + dark);
+  EXPECT_GE(light, 4);
+  EXPECT_GE(dark, 4);
+}
+
 TEST(ColourMode, TrueColourOnlyWhenTheTerminalSaysSo) {
   EXPECT_EQ(Colours_True_24, Colour_Mode_From_Environment("truecolor"));
   EXPECT_EQ(Colours_True_24, Colour_Mode_From_Environment("24bit"));
