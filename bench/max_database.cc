@@ -222,7 +222,11 @@ PafWriter Build_Max_Database(MaxDatabaseFacts* facts) {
     if (k == 8 && f.Large_Family_MRIN == 0 && m > Marriages / 2 && c.Husband && c.Wife &&
         c.Status == 0) {
       f.Large_Family_MRIN = static_cast<uint16_t>(m);
-      f.Large_Family_Child = static_cast<uint16_t>(next_child - 4);
+      for (uint32_t child = next_child - k; child < next_child; ++child)
+        if (sex[child] != 'D') {
+          f.Large_Family_Child = static_cast<uint16_t>(child);
+          break;
+        }
     }
   }
 
@@ -243,6 +247,7 @@ PafWriter Build_Max_Database(MaxDatabaseFacts* facts) {
       if (rng.Chance(850)) p.Death_Place = Random_Place(rng, places);
     }
     p.Parent_MRIN = parent[r];
+    if (r == f.Large_Family_Child) f.Child_Surname = p.Surname;
     if (rng.Chance(250)) {
       p.Note = Note_Text(rng, rng.Between(100, 1150), rng.Chance(30));
       ++f.Note_Count;
@@ -276,7 +281,15 @@ std::vector<std::string> Max_Photo_Names() {
 }
 
 bool Write_Max_Database(const std::string& directory, MaxDatabaseFacts* facts) {
-  if (!Build_Max_Database(facts).Write_To_Directory(directory)) return false;
+  MaxDatabaseFacts local;
+  MaxDatabaseFacts& f = facts ? *facts : local;
+  if (!Build_Max_Database(&f).Write_To_Directory(directory)) return false;
+  std::FILE* out = std::fopen((directory + "/" + Max_Facts_Name).c_str(), "w");
+  if (!out) return false;
+  std::fprintf(out, "%u %u %u %u %u %u %u %u %u %s\n", f.Large_Family_MRIN, f.Large_Family_Child,
+               f.Token_Count, f.Note_Count, f.Note_Blocks, f.Deleted_RINs, f.Deleted_MRINs,
+               f.Divorced_MRINs, f.Children_Linked, f.Child_Surname.c_str());
+  if (std::fclose(out) != 0) return false;
   for (const std::string& name : Max_Photo_Names()) {
     std::FILE* file = std::fopen((directory + "/" + name).c_str(), "wb");
     if (!file) return false;
@@ -286,6 +299,21 @@ bool Write_Max_Database(const std::string& directory, MaxDatabaseFacts* facts) {
     if (std::fclose(file) != 0 || !ok) return false;
   }
   return true;
+}
+
+bool Read_Max_Facts(const std::string& directory, MaxDatabaseFacts& f) {
+  std::FILE* in = std::fopen((directory + "/" + Max_Facts_Name).c_str(), "r");
+  if (!in) return false;
+  unsigned mrin = 0, child = 0;
+  char surname[64] = "";
+  int got = std::fscanf(in, "%u %u %u %u %u %u %u %u %u %63s", &mrin, &child, &f.Token_Count,
+                        &f.Note_Count, &f.Note_Blocks, &f.Deleted_RINs, &f.Deleted_MRINs,
+                        &f.Divorced_MRINs, &f.Children_Linked, surname);
+  std::fclose(in);
+  f.Large_Family_MRIN = static_cast<uint16_t>(mrin);
+  f.Large_Family_Child = static_cast<uint16_t>(child);
+  f.Child_Surname = surname;
+  return got == 10;
 }
 
 }  // namespace wirlo

@@ -18,6 +18,7 @@ namespace wirlo {
 struct MaxDatabaseFacts {
   uint16_t Large_Family_MRIN = 0;  // a marriage with 8 children
   uint16_t Large_Family_Child = 0;  // one of those children (a RIN)
+  std::string Child_Surname;        // that child's surname, for a name filter
   uint32_t Token_Count = 0;
   uint32_t Note_Count = 0;          // individuals with a note pad
   uint32_t Note_Blocks = 0;         // blocks of NOTES2.DAT after the header
@@ -34,9 +35,14 @@ PafWriter Build_Max_Database(MaxDatabaseFacts* facts = nullptr);
 // spread over the whole range, GIF and BMP, a few records with both.
 std::vector<std::string> Max_Photo_Names();
 
-// Writes the four PAF files and the photo files (a few bytes each; their
-// contents are never read) into the directory. False on failure.
+// Writes the four PAF files, the photo files (a few bytes each; their
+// contents are never read) and the facts (Max_Facts_Name) into the
+// directory. False on failure.
 bool Write_Max_Database(const std::string& directory, MaxDatabaseFacts* facts = nullptr);
+// Reads the facts that Write_Max_Database left in the directory.
+bool Read_Max_Facts(const std::string& directory, MaxDatabaseFacts& facts);
+
+constexpr const char* Max_Facts_Name = "MAXDB.TXT";
 
 }  // namespace wirlo
 
