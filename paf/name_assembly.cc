@@ -27,6 +27,7 @@ void Trim_Joined(std::string& text) {
 
 std::string Assemble_Full_Name(PafDatabase& db, const NamePointers& name) {
   std::string text;
+  text.reserve(64);  // one allocation for most names
   for (uint16_t given : name.Given) Append_Token(db, text, given, " ");
   Append_Token(db, text, name.Surname, ", ");
   Append_Token(db, text, name.Suffix, "");
@@ -36,6 +37,7 @@ std::string Assemble_Full_Name(PafDatabase& db, const NamePointers& name) {
 
 std::string Assemble_Place(PafDatabase& db, const uint16_t (&place)[5]) {
   std::string text;
+  text.reserve(64);
   for (int i = 0; i < 5; ++i) Append_Token(db, text, place[i], i < 4 ? ", " : "");
   Finish(text);
   return text;

@@ -66,7 +66,11 @@ int Lookup_Name_Token(PafDatabase& db, uint16_t pointer) {
   }
   if (db.Names.State == 1) {
     if (Record_End(pointer) > db.Names.Length) return 1;
-    db.Name_Token = Token_Text(db.Names.Bytes.get() + pointer * Name_Record_Size + Name_Token_Offset);
+    // Assigned in place: the lookup runs fifteen times per individual.
+    const uint8_t* token = db.Names.Bytes.get() + pointer * Name_Record_Size + Name_Token_Offset;
+    const void* nul = std::memchr(token, 0, Name_Token_Width);
+    size_t length = nul ? static_cast<const uint8_t*>(nul) - token : Name_Token_Width;
+    db.Name_Token.assign(reinterpret_cast<const char*>(token), length);
     return 0;
   }
   ReadHandle file(db.files, Name_File);

@@ -1,6 +1,5 @@
 #include "paf/paf_date.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace wirlo {
@@ -38,27 +37,35 @@ const char* Month_Text(unsigned month_code) { return Month_Texts[month_code & 0x
 
 std::string Decode_Date(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {
   PafDateFields f = Unpack_Date(b0, b1, b2, b3);
-  std::string text;
+  // Built by hand: every record of every listing decodes two dates, and a
+  // formatted print costs more than the rest of the decoding.
+  char text[32];
+  size_t n = 0;
+  auto put = [&text, &n](const char* piece) {
+    while (*piece) text[n++] = *piece++;
+  };
   // The qualifier shows whenever any part of the date is given.
-  if (f.Year != 0 || f.Month_Code != 0 || f.Day != 0) text = Qualifier_Texts[f.Qualifier];
-  text += Month_Text(f.Month_Code);
-  text += ' ';
-  char number[8];
-  if (f.Day != 0) {
-    std::snprintf(number, sizeof number, "%2u", f.Day);
-    text += number;
+  if (f.Year != 0 || f.Month_Code != 0 || f.Day != 0) put(Qualifier_Texts[f.Qualifier]);
+  put(Month_Text(f.Month_Code));
+  text[n++] = ' ';
+  if (f.Day != 0) {  // "%2u" of 1 to 31
+    text[n++] = f.Day < 10 ? ' ' : static_cast<char>('0' + f.Day / 10);
+    text[n++] = static_cast<char>('0' + f.Day % 10);
   } else {
-    text += "??";
+    put("??");
   }
-  text += ", ";
-  if (f.Year != 0) {
-    std::snprintf(number, sizeof number, "%u", f.Year);
-    text += number;
+  put(", ");
+  if (f.Year != 0) {  // "%u" of 1 to 4095
+    char digits[4];
+    int count = 0;
+    for (unsigned year = f.Year; year != 0; year /= 10)
+      digits[count++] = static_cast<char>('0' + year % 10);
+    while (count > 0) text[n++] = digits[--count];
   } else {
-    text += "????";
+    put("????");
   }
-  if (f.DD_Flag != 0) text += "{dd}";
-  return text;
+  if (f.DD_Flag != 0) put("{dd}");
+  return std::string(text, n);
 }
 
 const std::string& Decode_Date(PafDatabase& db, uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {

@@ -1,5 +1,7 @@
 #include "platform/screen_grid.h"
 
+#include <algorithm>
+
 namespace wirlo {
 
 ScreenGrid::ScreenGrid(int columns, int rows)
@@ -34,16 +36,23 @@ uint8_t ScreenGrid::Set_Back_Colour(uint8_t colour) {
 }
 
 void ScreenGrid::Write_Text(std::string_view text) {
-  for (unsigned char ch : text) {
-    if (cursor_row_ >= 1 && cursor_row_ <= rows_ && cursor_column_ >= 1 &&
-        cursor_column_ <= columns_) {
-      Cell& c = cells_[static_cast<size_t>(cursor_row_ - 1) * columns_ + (cursor_column_ - 1)];
-      c.ch = ch;
-      c.fg = fg_;
-      c.bg = bg_;
+  // The visible part is worked out once: every report line comes here.
+  size_t length = text.size();
+  if (cursor_row_ >= 1 && cursor_row_ <= rows_ && cursor_column_ <= columns_) {
+    size_t skip = cursor_column_ < 1 ? static_cast<size_t>(1 - cursor_column_) : 0;
+    int first = cursor_column_ + static_cast<int>(skip < length ? skip : length);
+    if (skip < length && first <= columns_) {
+      size_t shown = std::min(length - skip, static_cast<size_t>(columns_ - first + 1));
+      Cell* cell = &cells_[static_cast<size_t>(cursor_row_ - 1) * columns_ + (first - 1)];
+      const uint8_t fg = fg_, bg = bg_;
+      for (size_t i = 0; i < shown; ++i)
+        cell[i] = Cell{static_cast<uint8_t>(text[skip + i]), fg, bg};
     }
-    if (cursor_column_ <= columns_) ++cursor_column_;
   }
+  // The cursor stops one past the right edge.
+  int64_t column = static_cast<int64_t>(cursor_column_) + static_cast<int64_t>(length);
+  if (cursor_column_ <= columns_)
+    cursor_column_ = static_cast<int>(std::min<int64_t>(column, columns_ + 1));
 }
 
 const Cell& ScreenGrid::At(int row, int column) const {
