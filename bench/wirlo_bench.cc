@@ -7,6 +7,7 @@
 //   wirlo_bench [--db=DIR] --run=NAME[,NAME] [--repeat=N]
 //                                             just run them (for strace, perf)
 //   --run=none sets up and runs nothing: the cost of the setup alone.
+//   wirlo_bench --list                        the workload names and what they are
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -173,7 +174,12 @@ int Print_Calls() {
 
 int main(int argc, char** argv) {
   using namespace wirlo;
-  bool calls = false, run = false;
+  bool calls = false, run = false, list = false;
+  Take_Flag(argc, argv, "list", &list);
+  if (list) {
+    for (const Workload& w : Workloads()) std::printf("%s\t%s\n", w.Name, w.What);
+    return 0;
+  }
   std::string db = Take_Flag(argc, argv, "db");
   Take_Flag(argc, argv, "calls", &calls);
   std::string names = Take_Flag(argc, argv, "run", &run);

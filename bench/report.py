@@ -1,0 +1,206 @@
+#!/usr/bin/env python3
+"""Turns the results of tools/bench into the figures tables of bench/README.md.
+
+    bench/report.py RESULTS_DIR README
+
+The tables replace what stands between the two figure markers of README.
+"""
+import json
+import os
+import re
+import subprocess
+import sys
+
+BEGIN = "<!-- figures begin -->"
+END = "<!-- figures end -->"
+FILE_CALLS = ("openat", "pread64", "close")
+STAT_CALLS = ("newfstatat", "fstat", "statx", "lstat", "stat")
+
+
+def read(path):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+    except OSError:
+        return None
+
+
+def machine():
+    model, cpus = "unknown", "?"
+    try:
+        out = subprocess.run(["lscpu"], capture_output=True, text=True).stdout
+        for line in out.splitlines():
+            key, _, value = line.partition(":")
+            if key.strip() == "Model name":
+                model = value.strip()
+            if key.strip() == "CPU(s)":
+                cpus = value.strip()
+    except OSError:
+        pass
+    load = (read("/proc/loadavg") or "? ? ?").split()[:3]
+    return model, cpus, " ".join(load)
+
+
+def bench_times(results):
+    """{(kind, workload): (median ms, counters)} from the Google Benchmark JSON."""
+    data = json.loads(read(os.path.join(results, "bench.json")) or "{}")
+    times = {}
+    plain = {}
+    for b in data.get("benchmarks", []):
+        parts = b["name"].split("/")
+        if len(parts) < 2:
+            continue
+        key = (parts[0], parts[1])
+        scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
+        if b.get("error_occurred"):
+            times[key] = (None, b.get("error_message", "error"))
+            continue
+        value = b["real_time"] * scale
+        if b.get("aggregate_name") == "median":
+            times[key] = (value, b)
+        elif b.get("run_type") == "iteration":
+            plain.setdefault(key, []).append(value)
+    for key, values in plain.items():
+        if key not in times:
+            values.sort()
+            times[key] = (values[len(values) // 2], None)
+    return times
+
+
+def strace_counts(path):
+    """{syscall: (calls, errors)} of an strace -c table."""
+    text = read(path)
+    counts = {}
+    if text is None:
+        return None
+    for line in text.splitlines():
+        fields = line.split()
+        if len(fields) < 5 or not re.match(r"^[0-9.]+$", fields[0]):
+            continue
+        name = fields[-1]
+        if name == "total":
+            continue
+        calls = int(fields[3])
+        errors = int(fields[4]) if len(fields) == 6 else 0
+        counts[name] = (calls, errors)
+    return counts
+
+
+def strace_row(results, name, setup):
+    counts = strace_counts(os.path.join(results, "strace-%s.txt" % name))
+    if counts is None:
+        return None
+    diff = {}
+    for call, (n, e) in counts.items():
+        base_n, base_e = setup.get(call, (0, 0))
+        diff[call] = (n - base_n, e - base_e)
+
+    def calls(name):
+        return diff.get(name, (0, 0))[0]
+
+    opens, open_errors = diff.get("openat", (0, 0))
+    stats = sum(calls(c) for c in STAT_CALLS)
+    other = sum(n for c, (n, _) in diff.items()
+                if c not in FILE_CALLS + STAT_CALLS + ("write",) and n > 0)
+    return opens, open_errors, calls("pread64"), calls("close"), stats, calls("write"), other
+
+
+def whole(results, kind):
+    data = json.loads(read(os.path.join(results, "whole-%s.json" % kind)) or "{}")
+    medians = {}
+    for r in data.get("results", []):
+        medians[r["command"].split("-", 1)[1]] = r["median"] * 1e3
+    rss = {}
+    for run in ("pty", "discarded"):
+        text = read(os.path.join(results, "whole-%s-%s-time.txt" % (kind, run))) or ""
+        m = re.search(r"Maximum resident set size \(kbytes\): (\d+)", text)
+        rss[run] = int(m.group(1)) / 1024.0 if m else None
+    return medians, rss
+
+
+def fmt(value, pattern="%.1f"):
+    return "n/a" if value is None else pattern % value
+
+
+def tables(results):
+    model, cpus, load = machine()
+    lines = []
+    lines.append("Machine: %s, %s CPUs (load average %s when the report was written); "
+                 "build RelWithDebInfo (-O2)." % (model, cpus, load))
+    db = (read(os.path.join(results, "database.txt")) or "").strip().replace("\n", " ")
+    if db:
+        lines.append("")
+        lines.append("Database: 65,535 individuals, 65,535 marriages; " + db + ".")
+    lines.append("")
+    lines.append("In one process (screen in memory, log on), medians:")
+    lines.append("")
+    lines.append("| Workload | What | ms | syscalls alone ms | ratio | ≤ 1.3x |")
+    lines.append("|---|---|---:|---:|---:|:---:|")
+    workloads = []
+    for line in (read(os.path.join(results, "workloads.txt")) or "").splitlines():
+        name, _, what = line.partition("\t")
+        workloads.append((name, what))
+    times = bench_times(results)
+    for name, what in workloads:
+        w = times.get(("workload", name), (None, None))[0]
+        b = times.get(("syscalls_alone", name), (None, None))[0]
+        ratio = w / b if w is not None and b else None
+        met = "n/a" if ratio is None else ("yes" if ratio <= 1.3 else "no")
+        lines.append("| %s | %s | %s | %s | %s | %s |" %
+                     (name, what, fmt(w), fmt(b), fmt(ratio, "%.2fx"), met))
+    lines.append("")
+    lines.append("System calls of one run under strace -c, the set-up of the benchmark "
+                 "program subtracted (fstat counts every stat call; other is everything but "
+                 "the file calls and write):")
+    lines.append("")
+    lines.append("| Workload | openat (failed) | pread64 | close | fstat | write | other |")
+    lines.append("|---|---:|---:|---:|---:|---:|---:|")
+    setup = strace_counts(os.path.join(results, "strace-none.txt")) or {}
+    for name, _ in workloads:
+        row = strace_row(results, name, setup)
+        if row is None:
+            lines.append("| %s | n/a | | | | | |" % name)
+            continue
+        opens, errors, preads, closes, stats, writes, other = row
+        lines.append("| %s | %d (%d) | %d | %d | %d | %d | %d |" %
+                     (name, opens, errors, preads, closes, stats, writes, other))
+    lines.append("")
+    lines.append("The whole program (keys on a pipe, log on), hyperfine medians:")
+    lines.append("")
+    lines.append("| Export | pipe ms | pty ms | discarded ms | pty / discarded | ≤ 1.2x | "
+                 "peak RSS pty run MB | peak RSS program MB | < 16 MB |")
+    lines.append("|---|---:|---:|---:|---:|:---:|---:|---:|:---:|")
+    for kind in ("rin", "mrin"):
+        medians, rss = whole(results, kind)
+        pty, discarded = medians.get("pty"), medians.get("discarded")
+        ratio = pty / discarded if pty and discarded else None
+        peak = max([v for v in rss.values() if v is not None], default=None)
+        lines.append("| %s | %s | %s | %s | %s | %s | %s | %s | %s |" % (
+            kind.upper(), fmt(medians.get("pipe")), fmt(pty), fmt(discarded),
+            fmt(ratio, "%.2fx"), "n/a" if ratio is None else ("yes" if ratio <= 1.2 else "no"),
+            fmt(rss.get("pty")), fmt(rss.get("discarded")),
+            "n/a" if peak is None else ("yes" if peak < 16 else "no")))
+    return "\n".join(lines)
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    results, readme = sys.argv[1], sys.argv[2]
+    text = read(readme) or ""
+    table = tables(results)
+    if BEGIN in text and END in text:
+        head, rest = text.split(BEGIN, 1)
+        _, tail = rest.split(END, 1)
+        text = head + BEGIN + "\n" + table + "\n" + END + tail
+    else:
+        text += "\n" + BEGIN + "\n" + table + "\n" + END + "\n"
+    with open(readme, "w", encoding="utf-8") as f:
+        f.write(text)
+    print(table)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
