@@ -90,6 +90,24 @@ TEST(Export, ScreenCutsLongLinesTheLogHoldsThemWhole) {
   EXPECT_EQ(run.Log()[5], john);
 }
 
+TEST(Export, LinesPastTheReportLineCapacityReachTheLogWhole) {
+  const std::string t(16, 'x');  // and a seventeenth character: tokens at their capacity
+  PafWriter w;
+  PafWriter::Person p{{t + "1", t + "2", t + "3"}, t + "4", t + "5", 'M', Date_Of(1900),
+                      {t + "6", t + "7", t + "8", t + "9", t + "0"}, Date_Of(1950),
+                      {t + "a", t + "b", t + "c", t + "d", t + "e"}};
+  w.Individual(p);
+  ReportRun run;
+  run.Open(w);
+  run.Log_On();
+  run.Run("", Export_RINs);
+  Lines log = run.Log();
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_GT(log[3].size(), 255u);
+  EXPECT_EQ(log[3].substr(log[3].size() - 11), ",Male,50.00");
+  EXPECT_EQ(log[3].find("1,xxxxxxxxxxxxxxxx1 xxxxxxxxxxxxxxxx2 "), 0u);
+}
+
 TEST(Export, Answers) {
   struct Case {
     const char* name;
