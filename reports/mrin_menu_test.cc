@@ -68,6 +68,16 @@ TEST(MrinSummary, LogLayout) {
   }
 }
 
+TEST(MrinSummary, UnreadableMarriagesFile) {
+  ReportRun run;
+  run.Open(Small_Family());
+  run.fake.files.unopenable.insert(Marr_File);
+  run.Log_On();
+  run.Run("\r\r", [](Wirlo& app) { Show_MRIN_Summary(app, 1); });
+  EXPECT_EQ(run.popups, (Lines{"err: Error opening: MARR2.DAT", "msg: Invalid MRIN: 1"}));
+  EXPECT_EQ(run.Log(), Lines{});
+}
+
 TEST(MrinMenu, AnswersAreReadWholeAndLowerCased) {
   const std::string bad = "msg: Non-numeric MRIN or invalid option: ";
   struct Case {

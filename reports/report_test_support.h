@@ -38,8 +38,9 @@ inline std::string Popup_On(const ScreenGrid& grid) {
     text.erase(text.find_last_not_of(' ') + 1);
     return "err: " + text;
   }
-  size_t left = middle.find('\xB3');
-  if (left == std::string::npos || top[left] != '\xD5') return "";
+  // A message drawn over an earlier popup is the rightmost box that opens.
+  size_t left = top.rfind('\xD5');
+  if (left == std::string::npos || middle[left] != '\xB3') return "";
   size_t right = middle.find('\xB3', left + 1);
   if (right == std::string::npos) return "";
   return "msg: " + middle.substr(left + 1, right - left - 1);

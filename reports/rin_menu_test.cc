@@ -113,6 +113,16 @@ TEST(RinSummary, LogLayout) {
   }
 }
 
+TEST(RinSummary, UnreadableIndividualsFile) {
+  ReportRun run;
+  run.Open(Small_Family());
+  run.fake.files.unopenable.insert(Indiv_File);
+  run.Log_On();
+  run.Run("\r\r", [](Wirlo& app) { Show_RIN_Summary(app, 3); });
+  EXPECT_EQ(run.popups, (Lines{"err: Error opening: INDIV2.DAT", "msg: Invalid RIN: 3"}));
+  EXPECT_EQ(run.Log(), Lines{});
+}
+
 TEST(RinSummary, ScreenShowsTheNameCentredInTheTitleBar) {
   ReportRun run;
   run.Open(Small_Family());
