@@ -125,13 +125,14 @@ int KeyDecoder::Decode_Escape(bool idle) {
   }
   // ESC [ parameters (0x30-0x3F) intermediates (0x20-0x2F) final (0x40-0x7E).
   size_t i = 2;
-  while (i < avail && static_cast<uint8_t>(p[i]) >= 0x20 && static_cast<uint8_t>(p[i]) <= 0x3F)
+  while (i < avail && i < Max_Sequence && static_cast<uint8_t>(p[i]) >= 0x20 &&
+         static_cast<uint8_t>(p[i]) <= 0x3F)
     ++i;
+  if (i == Max_Sequence) {
+    Consume(i);
+    return Skipped;
+  }
   if (i == avail) {
-    if (avail >= Max_Sequence) {
-      Consume(avail);
-      return Skipped;
-    }
     if (!idle) return Key_None;
     // Only part of a sequence came: take the ESC alone, the rest as typed.
     Consume(1);
