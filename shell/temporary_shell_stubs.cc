@@ -1,5 +1,6 @@
 // Stand-ins for the shell until it lands: a screen to try the terminal on.
-// Draws a framed screen, shows each key's value, ends on x or end of input.
+// Draws a framed screen, shows each key's value, runs PHOTO.DRV on p, ends
+// on x or end of input.
 #include <cstdio>
 #include <string>
 
@@ -46,11 +47,17 @@ int Run_Wirlo(Wirlo& app, const std::string& program_path) {
     if (key == Key_End) return 0;
     if (key == Key_Stop) return 128 + app.platform.keys.Stop_Signal();
     char text[32];
-    std::snprintf(text, sizeof text, "Key: %d   ", key);
+    std::snprintf(text, sizeof text, "Key=%d   ", key);
     grid.Set_Cursor(row, 1);
     grid.Write_Text(text);
     row = row >= 22 ? 8 : row + 1;
     if (key == 'x') break;
+    if (key == 'p') {
+      int status = app.platform.processes.Run_Program("PHOTO.DRV", {"PHOTO.DRV", "RIN1.GIF"});
+      std::snprintf(text, sizeof text, "Viewer: %d   ", status);
+      grid.Set_Cursor(23, 1);
+      grid.Write_Text(text);
+    }
   }
   grid.Set_Text_Colour(Colour_Default);
   grid.Set_Back_Colour(Colour_Default);

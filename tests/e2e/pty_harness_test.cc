@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include "platform/testing/scoped_temp_dir.h"
 #include "tests/e2e/pty_session.h"
 
 namespace wirlo {
@@ -51,11 +54,11 @@ TEST_F(PtyHarnessTest, ShowsTheScreenInRawModeOnTheAlternateScreen) {
 TEST_F(PtyHarnessTest, KeysArriveWholeAndXEndsCleanly) {
   START_OR_SKIP();
   session.Send("\xC3\xBC");  // ü
-  EXPECT_TRUE(session.Wait_For_Text("Key: 129")) << session.Screen_Text();
+  EXPECT_TRUE(session.Wait_For_Text("Key=129")) << session.Screen_Text();
   session.Send("\x1b[A");
-  EXPECT_TRUE(session.Wait_For_Text("Key: 328")) << session.Screen_Text();
+  EXPECT_TRUE(session.Wait_For_Text("Key=328")) << session.Screen_Text();
   session.Send("\r\n");
-  EXPECT_TRUE(session.Wait_For_Text("Key: 13")) << session.Screen_Text();
+  EXPECT_TRUE(session.Wait_For_Text("Key=13")) << session.Screen_Text();
   session.Send("x");
   PtyExit e = session.Wait_Exit();
   EXPECT_TRUE(e.exited);
@@ -102,6 +105,73 @@ TEST_F(PtyHarnessTest, SmallTerminalShowsTheNoticeAndResizeRepaints) {
   // The grid stands at the top left; the rest stays blank.
   EXPECT_EQ(session.Row_Trimmed(6), "Press keys; x ends.");
   EXPECT_EQ(session.Row_Trimmed(27), "");
+}
+
+TEST_F(PtyHarnessTest, ViewerGetsACookedTerminalAndTheScreenComesBack) {
+  ScopedTempDir dir;
+  // The viewer shows the modes it found and waits for a line, as a cooked
+  // terminal delivers it.
+  dir.Write("photo.drv",
+            "#!/bin/sh\necho \"viewer $1\"\nstty -a | tr ' ' '\\n' | grep -x -- '-*icanon'\n"
+            "read line\necho \"got $line\"\nexit 4\n");
+  chmod(dir.File("photo.drv").c_str(), 0755);
+  PtyOptions options;
+  options.argv = {Wirlo_Binary()};
+  options.working_directory = dir.Path();
+  if (!session.Start(options)) GTEST_SKIP() << "no pty: " << session.Error();
+  ASSERT_TRUE(session.Wait_For_Text("Press keys")) << session.Screen_Text();
+  session.Send("p");
+  ASSERT_TRUE(session.Wait_For_Text("viewer RIN1.GIF")) << session.Screen_Text();
+  EXPECT_FALSE(session.Alternate_Screen());
+  EXPECT_TRUE(session.Wait_For_Text("\nicanon")) << session.Screen_Text();
+  EXPECT_TRUE(session.Cooked_Mode());
+  session.Send("done\r");
+  ASSERT_TRUE(session.Wait_For_Text("Viewer: 4")) << session.Screen_Text();
+  EXPECT_TRUE(session.Alternate_Screen());
+  EXPECT_FALSE(session.Cooked_Mode());
+  // Repainted whole: the frame drawn before the viewer is back.
+  EXPECT_EQ(session.Row_Trimmed(6), "Press keys; x ends.");
+  EXPECT_EQ(session.Screen_Text().find("got done"), std::string::npos);
+  session.Send("x");
+  EXPECT_TRUE(session.Wait_Exit().exited);
+  Expect_Restored();
+}
+
+TEST_F(PtyHarnessTest, KeysFromAPipeAreReadInOrderAndEndOfInputEnds) {
+  ScopedTempDir dir;
+  struct Case {
+    const char* name;
+    const char* keys;  // printf format
+    int enters;        // "Key=13" lines expected
+    bool x_seen;
+  } cases[] = {
+      {"CR LF is one Enter, then x", "a\\r\\nb\\nx", 2, true},
+      {"input ends without x", "ab\\r", 1, false},
+  };
+  for (const Case& c : cases) {
+    PtySession s;
+    PtyOptions options;
+    options.working_directory = dir.Path();
+    options.argv = {"/bin/sh", "-c",
+                    std::string("printf '") + c.keys + "' | '" + Wirlo_Binary() +
+                        "' > screen.out; echo \"status $?\""};
+    if (!s.Start(options)) GTEST_SKIP() << "no pty: " << s.Error();
+    PtyExit e = s.Wait_Exit();
+    ASSERT_TRUE(e.exited) << c.name;
+    EXPECT_NE(s.Screen_Text().find("status 0"), std::string::npos) << c.name << s.Screen_Text();
+    // Frames carry only changed cells, but each key's line is new in all
+    // its cells, so it shows whole in the bytes.
+    std::string out = dir.Read("screen.out");
+    EXPECT_NE(out.find("Key=97"), std::string::npos) << c.name;
+    EXPECT_NE(out.find("Key=98"), std::string::npos) << c.name;
+    EXPECT_LT(out.find("Key=97"), out.find("Key=98")) << c.name;
+    int enters = 0;
+    for (size_t at = out.find("Key=13"); at != std::string::npos; at = out.find("Key=13", at + 1))
+      ++enters;
+    EXPECT_EQ(enters, c.enters) << c.name;
+    EXPECT_EQ(out.find("See Ya!") != std::string::npos, c.x_seen) << c.name;
+    EXPECT_NE(out.find("\x1b[?1049l"), std::string::npos) << c.name;
+  }
 }
 
 }  // namespace
