@@ -1,6 +1,7 @@
 #include "platform/posix_process.h"
 
 #include <errno.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,9 +27,22 @@ int PosixProcessStarter::Run_Program(const std::string& dos_name,
   if (args.empty()) args.push_back(const_cast<char*>(found.c_str()));
   args.push_back(nullptr);
 
+  // The viewer starts with default signal handling: SIGPIPE, which this
+  // program ignores, would otherwise stay ignored across exec.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t defaults, none;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  sigemptyset(&none);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
   if (terminal_) terminal_->Suspend_For_Child();
   pid_t pid;
-  int rc = posix_spawn(&pid, path.c_str(), nullptr, nullptr, args.data(), environ);
+  int rc = posix_spawn(&pid, path.c_str(), nullptr, &attr, args.data(), environ);
+  posix_spawnattr_destroy(&attr);
   int status = 0;
   int result = -1;
   if (rc == 0) {

@@ -1,8 +1,11 @@
 #include "platform/posix_process.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "platform/testing/scoped_temp_dir.h"
 
@@ -47,6 +50,27 @@ TEST(PosixProcess, RunsTheViewerFoundByItsDosName) {
       EXPECT_EQ(dir.Read("args.txt"), "") << c.name;
     }
   }
+}
+
+TEST(PosixProcess, ViewerStartsWithDefaultSignals) {
+  ScopedTempDir dir;
+  dir.Enter();
+  // The viewer records the mask of signals it ignores.
+  dir.Write("PHOTO.DRV", "#!/bin/sh\ngrep SigIgn /proc/$$/status > ignored.txt\n");
+  chmod(dir.File("PHOTO.DRV").c_str(), 0755);
+  struct sigaction ignore, old;
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ignore.sa_flags = 0;
+  sigaction(SIGPIPE, &ignore, &old);
+  PosixProcessStarter starter(nullptr);
+  int status = starter.Run_Program("PHOTO.DRV", {"PHOTO.DRV", "x"});
+  sigaction(SIGPIPE, &old, nullptr);
+  ASSERT_EQ(status, 0);
+  std::string line = dir.Read("ignored.txt");
+  ASSERT_EQ(line.substr(0, 7), "SigIgn:") << line;
+  unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
+  EXPECT_EQ(mask & (1ull << (SIGPIPE - 1)), 0u) << line;
 }
 
 TEST(PosixProcess, ArgumentsAreNotInterpretedByAShell) {

@@ -234,7 +234,8 @@ void LinuxTerminal::Write_All(const std::string& bytes) {
 
 void LinuxTerminal::Read_Size() {
   struct winsize ws;
-  if (ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 || ioctl(in_fd_, TIOCGWINSZ, &ws) == 0) {
+  // Only the output's size matters: frames written to a file always fit.
+  if (ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
     target_.columns = ws.ws_col;
     target_.rows = ws.ws_row;
   } else {
