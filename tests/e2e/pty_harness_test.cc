@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/testing/scoped_temp_dir.h"
 #include "tests/e2e/pty_session.h"
@@ -135,6 +136,34 @@ TEST_F(PtyHarnessTest, ViewerGetsACookedTerminalAndTheScreenComesBack) {
   session.Send("x");
   EXPECT_TRUE(session.Wait_Exit().exited);
   Expect_Restored();
+}
+
+TEST_F(PtyHarnessTest, CtrlZGivesTheTerminalBackAndFgRepaints) {
+  if (access("/bin/bash", X_OK) != 0) GTEST_SKIP() << "no /bin/bash for job control";
+  PtyOptions options;
+  options.argv = {"/bin/bash", "--norc", "--noprofile", "-i"};
+  options.environment = Default_Environment();
+  options.environment.push_back("PS1=prompt> ");
+  if (!session.Start(options)) GTEST_SKIP() << "no pty: " << session.Error();
+  ASSERT_TRUE(session.Wait_For_Text("prompt>")) << session.Screen_Text();
+  session.Send("'" + Wirlo_Binary() + "'\r");
+  ASSERT_TRUE(session.Wait_For_Text("Press keys; x ends.")) << session.Screen_Text();
+  session.Send("a");
+  ASSERT_TRUE(session.Wait_For_Text("Key=97")) << session.Screen_Text();
+  session.Send("\x1a");  // Ctrl-Z
+  ASSERT_TRUE(session.Wait_For_Text("Stopped")) << session.Screen_Text();
+  EXPECT_FALSE(session.Alternate_Screen());
+  EXPECT_TRUE(session.Cursor_Visible());
+  session.Send("fg\r");
+  ASSERT_TRUE(session.Wait_For_Text("Terminal check")) << session.Screen_Text();
+  EXPECT_TRUE(session.Alternate_Screen());
+  EXPECT_TRUE(session.Wait_For_Text("Key=97")) << session.Screen_Text();  // repainted whole
+  session.Send("b");
+  EXPECT_TRUE(session.Wait_For_Text("Key=98")) << session.Screen_Text();
+  session.Send("x");
+  ASSERT_TRUE(session.Wait_Until([&] { return !session.Alternate_Screen(); }));
+  session.Send("exit\r");
+  EXPECT_TRUE(session.Wait_Exit().exited);
 }
 
 TEST_F(PtyHarnessTest, KeysFromAPipeAreReadInOrderAndEndOfInputEnds) {
