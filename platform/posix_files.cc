@@ -61,12 +61,16 @@ int PosixFileSystem::Open_Path(const std::string& path, int flags, mode_t mode) 
   }
 }
 
-int PosixFileSystem::Open_Read(const std::string& name) {
+int PosixFileSystem::Open_Read(const std::string& name) { return Open_Found(name, true); }
+
+int PosixFileSystem::Open_Found(const std::string& name, bool record) {
   // Read-only whatever the name: nothing here can change a database file.
   const int flags = O_RDONLY | O_CLOEXEC;
   auto cached = resolved_.find(name);
   if (cached != resolved_.end()) {
     int fd = Open_Path(cached->second, flags);
+    struct stat st;
+    if (fd >= 0 && record && fstat(fd, &st) == 0) read_files_.insert({st.st_dev, st.st_ino});
     if (fd >= 0) return fd;
     resolved_.erase(cached);  // renamed or removed since: look again
   }
@@ -75,7 +79,7 @@ int PosixFileSystem::Open_Read(const std::string& name) {
   int fd = Open_Path(path, flags);
   if (fd < 0) return -1;
   struct stat st;
-  if (fstat(fd, &st) == 0) read_files_.insert({st.st_dev, st.st_ino});
+  if (record && fstat(fd, &st) == 0) read_files_.insert({st.st_dev, st.st_ino});
   if (resolved_.size() > 64) resolved_.clear();
   resolved_[name] = path;
   return fd;
@@ -106,7 +110,8 @@ void PosixFileSystem::Close(int handle) {
 }
 
 bool PosixFileSystem::Exists(const std::string& name) {
-  int fd = Open_Read(name);
+  // Only a look: the log may still replace a file asked about here.
+  int fd = Open_Found(name, false);
   if (fd < 0) return false;
   close(fd);
   return true;

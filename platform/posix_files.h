@@ -41,6 +41,8 @@ class PosixFileSystem : public FileSystem {
   std::unique_ptr<TextFile> Create_Text(const std::string& name) override;
 
  private:
+  // Open_Read; record adds the file to those Create_Text never replaces.
+  int Open_Found(const std::string& name, bool record);
   int Open_Path(const std::string& path, int flags, mode_t mode = 0);
   bool Is_Protected(const std::string& path);
 

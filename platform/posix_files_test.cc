@@ -176,6 +176,12 @@ TEST_F(PosixFilesTest, LogNeverReplacesADatabaseOrAFileBeingRead) {
   EXPECT_EQ(dir.Read("indiv2.dat"), "records");
   EXPECT_EQ(dir.Read("photo.gif"), "GIF89a");
   EXPECT_EQ(files.Create_Text(dir.File("missing/dir/x.log")), nullptr);
+
+  // Asking whether a log exists before replacing it does not protect it.
+  dir.Write("report.log", "old");
+  EXPECT_TRUE(files.Exists(dir.File("REPORT.LOG")));
+  EXPECT_NE(files.Create_Text(dir.File("REPORT.LOG")), nullptr);
+  EXPECT_EQ(dir.Read("report.log"), "");
 }
 
 }  // namespace

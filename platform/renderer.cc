@@ -103,7 +103,7 @@ std::string Render_Frame(const ScreenGrid* previous, const ScreenGrid& current,
               previous->Rows() != current.Rows();
   std::string out;
   Pen pen;
-  if (full) out += "\x1b[0m\x1b[H\x1b[2J";
+  if (full) out += "\x1b[?25l\x1b[0m\x1b[H\x1b[2J";
   for (int row = 1; row <= current.Rows(); ++row) {
     for (int column = 1; column <= current.Columns(); ++column) {
       const Cell& cell = current.At(row, column);

@@ -21,7 +21,7 @@ namespace wirlo {
 class LinuxTerminal : public KeySource, public Display {
  public:
   // How long a lone ESC waits for the rest of an escape sequence.
-  static constexpr int Escape_Timeout_Ms = 50;
+  static constexpr int Escape_Timeout_Ms = 100;
 
   // There is one terminal per process: the signal handlers act on it.
   LinuxTerminal(int input_fd = 0, int output_fd = 1);
