@@ -138,6 +138,28 @@ TEST_F(PtyHarnessTest, ViewerGetsACookedTerminalAndTheScreenComesBack) {
   Expect_Restored();
 }
 
+TEST_F(PtyHarnessTest, CtrlCInTheViewerEndsOnlyTheViewer) {
+  ScopedTempDir dir;
+  dir.Write("PHOTO.DRV", "#!/bin/sh\necho \"viewer $1\"\nread line\n");
+  chmod(dir.File("PHOTO.DRV").c_str(), 0755);
+  PtyOptions options;
+  options.argv = {Wirlo_Binary()};
+  options.working_directory = dir.Path();
+  if (!session.Start(options)) GTEST_SKIP() << "no pty: " << session.Error();
+  ASSERT_TRUE(session.Wait_For_Text("Press keys")) << session.Screen_Text();
+  session.Send("p");
+  ASSERT_TRUE(session.Wait_For_Text("viewer RIN1.GIF")) << session.Screen_Text();
+  session.Send("\x03");
+  ASSERT_TRUE(session.Wait_For_Text("Viewer: 130")) << session.Screen_Text();
+  session.Send("a");
+  EXPECT_TRUE(session.Wait_For_Text("Key=97")) << session.Screen_Text();
+  session.Send("x");
+  PtyExit e = session.Wait_Exit();
+  EXPECT_TRUE(e.exited);
+  EXPECT_EQ(e.code, 0);
+  Expect_Restored();
+}
+
 TEST_F(PtyHarnessTest, CtrlZGivesTheTerminalBackAndFgRepaints) {
   if (access("/bin/bash", X_OK) != 0) GTEST_SKIP() << "no /bin/bash for job control";
   PtyOptions options;
