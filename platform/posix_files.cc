@@ -4,6 +4,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace wirlo {
@@ -53,6 +54,50 @@ std::string Find_Dos_Name(const std::string& name) {
   return parts.first + found;
 }
 
+std::string PosixFileSystem::Find_Path(const std::string& name) {
+  if (name.empty()) return "";
+  struct stat st;
+  if (lstat(name.c_str(), &st) == 0) return name;
+  auto parts = Split(name);
+  if (parts.second.empty()) return "";
+  std::string directory = parts.first.empty() ? "." : parts.first;
+  struct stat ds;
+  if (stat(directory.c_str(), &ds) != 0) return "";
+  if (listings_.size() > 16 && !listings_.count(directory)) listings_.clear();
+  Listing& listing = listings_[directory];
+  if (!(listing.Settled && listing.Device == ds.st_dev && listing.Inode == ds.st_ino &&
+        listing.Changed_Sec == ds.st_ctim.tv_sec && listing.Changed_Nsec == ds.st_ctim.tv_nsec)) {
+    DIR* dir = opendir(directory.c_str());
+    if (dir == nullptr) {
+      listings_.erase(directory);
+      return "";
+    }
+    listing.Names.clear();
+    while (struct dirent* entry = readdir(dir)) listing.Names.push_back(entry->d_name);
+    closedir(dir);
+    listing.Device = ds.st_dev;
+    listing.Inode = ds.st_ino;
+    listing.Changed_Sec = ds.st_ctim.tv_sec;
+    listing.Changed_Nsec = ds.st_ctim.tv_nsec;
+    // The change time moves in coarse steps: an entry made within the same
+    // step would leave it unchanged. So a listing counts only once the
+    // directory has been still for two seconds; until then it is read again.
+    struct timespec now;
+    listing.Settled =
+        clock_gettime(CLOCK_REALTIME, &now) == 0 && now.tv_sec - ds.st_ctim.tv_sec >= 2;
+  }
+  const std::string* found = nullptr;
+  int matches = 0;
+  for (const std::string& entry : listing.Names) {
+    if (Equal_Ignoring_Case(entry, parts.second)) {
+      found = &entry;
+      ++matches;
+    }
+  }
+  if (matches != 1) return "";
+  return parts.first + *found;
+}
+
 int PosixFileSystem::Open_Path(const std::string& path, int flags, mode_t mode) {
   if (Open_Hook) Open_Hook(path, flags);
   for (;;) {
@@ -68,20 +113,28 @@ int PosixFileSystem::Open_Found(const std::string& name, bool record) {
   const int flags = O_RDONLY | O_CLOEXEC;
   auto cached = resolved_.find(name);
   if (cached != resolved_.end()) {
-    int fd = Open_Path(cached->second, flags);
-    struct stat st;
-    if (fd >= 0 && record && fstat(fd, &st) == 0) read_files_.insert({st.st_dev, st.st_ino});
-    if (fd >= 0) return fd;
+    int fd = Open_Path(cached->second.Path, flags);
+    if (fd >= 0) {
+      // Marked once, when first opened for reading: every record lookup
+      // comes here, and one open, read and close is all it may cost.
+      struct stat st;
+      if (record && !cached->second.Recorded && fstat(fd, &st) == 0) {
+        read_files_.insert({st.st_dev, st.st_ino});
+        cached->second.Recorded = true;
+      }
+      return fd;
+    }
     resolved_.erase(cached);  // renamed or removed since: look again
   }
-  std::string path = Find_Dos_Name(name);
+  std::string path = Find_Path(name);
   if (path.empty()) return -1;
   int fd = Open_Path(path, flags);
   if (fd < 0) return -1;
   struct stat st;
-  if (record && fstat(fd, &st) == 0) read_files_.insert({st.st_dev, st.st_ino});
+  bool recorded = record && fstat(fd, &st) == 0;
+  if (recorded) read_files_.insert({st.st_dev, st.st_ino});
   if (resolved_.size() > 64) resolved_.clear();
-  resolved_[name] = path;
+  resolved_[name] = Resolved{path, recorded};
   return fd;
 }
 

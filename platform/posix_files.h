@@ -46,8 +46,27 @@ class PosixFileSystem : public FileSystem {
   int Open_Path(const std::string& path, int flags, mode_t mode = 0);
   bool Is_Protected(const std::string& path);
 
+  // Find_Dos_Name, keeping the names of a directory while it stays
+  // unchanged: the photo listing looks for two missing names per record, and
+  // reading the directory for each costs a hundred times the failed open.
+  std::string Find_Path(const std::string& name);
+
+  struct Resolved {
+    std::string Path;
+    bool Recorded = false;  // in read_files_ already
+  };
   // DOS name -> path found for it, so a repeated lookup is one open().
-  std::map<std::string, std::string> resolved_;
+  std::map<std::string, Resolved> resolved_;
+
+  // The entries of a directory as read when its change time was Changed.
+  struct Listing {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    int64_t Changed_Sec = 0, Changed_Nsec = 0;
+    bool Settled = false;  // read well after that change, so still valid
+    std::vector<std::string> Names;
+  };
+  std::map<std::string, Listing> listings_;  // by directory path
   // Device and inode of every file opened for reading.
   std::set<std::pair<dev_t, ino_t>> read_files_;
 };

@@ -97,6 +97,24 @@ TEST_F(PosixFilesTest, RepeatedLookupCostsOneOpenAndFollowsARename) {
   EXPECT_EQ(Contents(name), "<none>");
 }
 
+// Misses are answered from the directory's names kept between lookups; a
+// file that appears or goes since must be seen all the same.
+TEST_F(PosixFilesTest, KeptDirectoryNamesFollowFilesThatComeAndGo) {
+  dir.Write("INDIV2.DAT", "x");
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_FALSE(files.Exists(dir.File("RIN5.GIF"))) << round;
+    dir.Write("rin5.gif", "gif");
+    EXPECT_TRUE(files.Exists(dir.File("RIN5.GIF"))) << round;
+    EXPECT_EQ(Contents(dir.File("RIN5.GIF")), "gif") << round;
+    dir.Write("Rin6.Gif", "a");
+    dir.Write("rin6.gif", "b");  // two case-blind matches: neither is taken
+    EXPECT_FALSE(files.Exists(dir.File("RIN6.GIF"))) << round;
+    for (const char* name : {"rin5.gif", "Rin6.Gif", "rin6.gif"})
+      ASSERT_EQ(unlink(dir.File(name).c_str()), 0);
+    EXPECT_FALSE(files.Exists(dir.File("RIN5.GIF"))) << round;
+  }
+}
+
 TEST_F(PosixFilesTest, ReadAtOffsetsAndPastTheEnd) {
   dir.Write("DATA", "0123456789");
   ReadHandle h(files, dir.File("DATA"));
