@@ -18,7 +18,6 @@ constexpr size_t Short_Chain = 64;
 NoteStream::NoteStream(std::string_view bytes) : memory_(bytes) {}
 
 NoteStream::NoteStream(ReadHandle& file, uint16_t first_block) : file_(&file) {
-  file_length_ = file.Length();
   if (first_block != 0) Load_Block(first_block);
 }
 
@@ -44,9 +43,10 @@ bool NoteStream::Load_Block(uint16_t block) {
   link_ = 0;
   if (block == 0) return false;
   uint32_t offset = block * Note_Block_Size;
-  if (file_length_ <= 0 || offset >= file_length_) return false;
   if (!Visit(block)) return false;
   std::memset(block_, 0, sizeof block_);
+  // A block at or past the end of the file reads as nothing and ends the
+  // stream, so the file is not measured: one read per block is the cost.
   int64_t got = file_->Read_At(offset, block_, sizeof block_);
   if (got <= 0) return false;
   ++blocks_read_;

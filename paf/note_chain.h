@@ -39,7 +39,6 @@ class NoteStream {
   bool Visit(uint16_t block);
 
   ReadHandle* file_ = nullptr;
-  int64_t file_length_ = 0;
   std::string_view memory_;
   size_t position_ = 0;
   uint8_t block_[Note_Block_Size] = {};

@@ -31,6 +31,13 @@ std::pair<std::string, std::string> Split(const std::string& name) {
 
 std::string Base_Name(const std::string& name) { return Split(name).second; }
 
+// A to Z as a to z, the form names are compared in.
+std::string Folded(std::string name) {
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return name;
+}
+
 }  // namespace
 
 std::string Find_Dos_Name(const std::string& name) {
@@ -56,24 +63,35 @@ std::string Find_Dos_Name(const std::string& name) {
 
 std::string PosixFileSystem::Find_Path(const std::string& name) {
   if (name.empty()) return "";
-  struct stat st;
-  if (lstat(name.c_str(), &st) == 0) return name;
   auto parts = Split(name);
-  if (parts.second.empty()) return "";
+  if (parts.second.empty()) {
+    struct stat st;
+    return lstat(name.c_str(), &st) == 0 ? name : "";
+  }
   std::string directory = parts.first.empty() ? "." : parts.first;
   struct stat ds;
-  if (stat(directory.c_str(), &ds) != 0) return "";
-  if (listings_.size() > 16 && !listings_.count(directory)) listings_.clear();
-  Listing& listing = listings_[directory];
-  if (!(listing.Settled && listing.Device == ds.st_dev && listing.Inode == ds.st_ino &&
-        listing.Changed_Sec == ds.st_ctim.tv_sec && listing.Changed_Nsec == ds.st_ctim.tv_nsec)) {
+  bool have_directory = stat(directory.c_str(), &ds) == 0;
+  auto kept = listings_.find(directory);
+  // A settled listing of an unchanged directory answers without another call:
+  // a missing photo name costs one stat, as a failed open would.
+  bool current = have_directory && kept != listings_.end() && kept->second.Settled &&
+                 kept->second.Device == ds.st_dev && kept->second.Inode == ds.st_ino &&
+                 kept->second.Changed_Sec == ds.st_ctim.tv_sec &&
+                 kept->second.Changed_Nsec == ds.st_ctim.tv_nsec;
+  if (!current) {
+    struct stat st;
+    if (lstat(name.c_str(), &st) == 0) return name;
+    if (!have_directory) return "";
+    if (listings_.size() > 16 && kept == listings_.end()) listings_.clear();
+    Listing& listing = listings_[directory];
     DIR* dir = opendir(directory.c_str());
     if (dir == nullptr) {
       listings_.erase(directory);
       return "";
     }
     listing.Names.clear();
-    while (struct dirent* entry = readdir(dir)) listing.Names.push_back(entry->d_name);
+    while (struct dirent* entry = readdir(dir))
+      listing.Names[Folded(entry->d_name)].push_back(entry->d_name);
     closedir(dir);
     listing.Device = ds.st_dev;
     listing.Inode = ds.st_ino;
@@ -85,17 +103,14 @@ std::string PosixFileSystem::Find_Path(const std::string& name) {
     struct timespec now;
     listing.Settled =
         clock_gettime(CLOCK_REALTIME, &now) == 0 && now.tv_sec - ds.st_ctim.tv_sec >= 2;
+    kept = listings_.find(directory);
   }
-  const std::string* found = nullptr;
-  int matches = 0;
-  for (const std::string& entry : listing.Names) {
-    if (Equal_Ignoring_Case(entry, parts.second)) {
-      found = &entry;
-      ++matches;
-    }
-  }
-  if (matches != 1) return "";
-  return parts.first + *found;
+  auto same = kept->second.Names.find(Folded(parts.second));
+  if (same == kept->second.Names.end()) return "";
+  for (const std::string& entry : same->second)
+    if (entry == parts.second) return name;  // the exact name first
+  if (same->second.size() != 1) return "";
+  return parts.first + same->second.front();
 }
 
 int PosixFileSystem::Open_Path(const std::string& path, int flags, mode_t mode) {

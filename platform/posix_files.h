@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -64,7 +65,8 @@ class PosixFileSystem : public FileSystem {
     ino_t Inode = 0;
     int64_t Changed_Sec = 0, Changed_Nsec = 0;
     bool Settled = false;  // read well after that change, so still valid
-    std::vector<std::string> Names;
+    // Entry names by their A-Z folded form.
+    std::unordered_map<std::string, std::vector<std::string>> Names;
   };
   std::map<std::string, Listing> listings_;  // by directory path
   // Device and inode of every file opened for reading.
