@@ -68,14 +68,17 @@ int Print_Line(ReportChannel& report, std::string_view line) {
   Route route = Take_Route(text);
   if (report.Log_Mode && (route == Route::Both || route == Route::Log)) Append_To_Log(report, text);
   if (route == Route::Both || route == Route::Screen) {
-    std::string shown(text.substr(0, Report_Width));
-    shown.resize(Report_Width, ' ');
+    // The line and the blanks after it are written as they stand, without a
+    // copy: a listing sends every record through here.
+    static const std::string blanks(Report_Width, ' ');
+    std::string_view shown = text.substr(0, Report_Width);
     if (report.Report_Line_Count >= Report_Rows) {
       if (report.Wait_Mode) Pause_For_Key(report);
       Clear_Report_Area(report);
     }
     ++report.Report_Line_Count;
     Write_At(report.console, report.Report_Line_Count + First_Report_Row - 1, 1, shown);
+    report.console.grid.Write_Text(std::string_view(blanks).substr(shown.size()));
   }
   Tick(report.console);
   return 0;
