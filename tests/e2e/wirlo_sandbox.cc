@@ -80,6 +80,21 @@ bool Wait_Popup(PtySession& s, const std::string& text, int timeout_ms) {
   return s.Wait_Until([&] { return Popup_Text(s).find(text) != std::string::npos; }, timeout_ms);
 }
 
+std::string Report_Text(const PtySession& s, int row) {
+  std::string text = s.Row(row), out;
+  int columns = 0;
+  for (size_t i = 0; i < text.size() && columns < 75; ++columns) {
+    size_t length = 1;
+    unsigned char lead = static_cast<unsigned char>(text[i]);
+    if (lead >= 0xF0) length = 4;
+    else if (lead >= 0xE0) length = 3;
+    else if (lead >= 0xC0) length = 2;
+    out += text.substr(i, length);
+    i += length;
+  }
+  return Trim_Right(out);
+}
+
 std::string Popup_Text(const PtySession& s) {
   return s.Row(11) + "\n" + s.Row(12) + "\n" + s.Row(13);
 }

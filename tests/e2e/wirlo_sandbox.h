@@ -61,6 +61,9 @@ class WirloSandbox {
 bool Wait_Prompt(PtySession& s, const std::string& prompt, int timeout_ms = Default_Timeout_Ms);
 // Waits until the text shows in the popup rows (11 to 13).
 bool Wait_Popup(PtySession& s, const std::string& text, int timeout_ms = Default_Timeout_Ms);
+// Columns 1 to 75 of a row (the report area's width), trimmed; the
+// progress gauge to their right is left out.
+std::string Report_Text(const PtySession& s, int row);
 // Rows 11 to 13 as one text, for messages.
 std::string Popup_Text(const PtySession& s);
 // The whole file, "" when missing.
