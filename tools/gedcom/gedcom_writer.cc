@@ -38,13 +38,14 @@ void Event(std::string& out, const char* tag, const GedcomEvent& event) {
 }
 
 // The note pad as one NOTE: a CONT per further line, a CONC per cut of a
-// long line. A line of blanks only is an empty line; empty lines at the end
-// (the pad ends with one) are left out, and so is a note with no text.
+// long line. Blanks at the end of a line are dropped (readers would), so a
+// line of blanks is an empty line; empty lines at the end (the pad ends
+// with one) are left out, and so is a note with no text.
 void Note(std::string& out, const std::vector<std::string>& lines) {
   std::vector<std::string> values;
   for (const std::string& line : lines) {
     std::string value = Cp437_To_Utf8(line);
-    if (value.find_first_not_of(' ') == std::string::npos) value.clear();
+    value.erase(value.find_last_not_of(' ') + 1);
     values.push_back(std::move(value));
   }
   while (!values.empty() && values.back().empty()) values.pop_back();
