@@ -147,6 +147,13 @@ TEST(GedcomCliTest, RefusesToWriteOverTheDatabase) {
         << c.name;
     f.Expect_Untouched();
   }
+  // Standard output sent to a database file (appending, so the shell does
+  // not empty it first).
+  ProgramRun run = Run_Program(
+      {"/bin/sh", "-c", "exec \"$0\" \"$1\" >>\"$1/INDIV2.DAT\"", WIRLO_GEDCOM_PROGRAM, f.db});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "wirlo-gedcom: refusing to write over the database file INDIV2.DAT\n");
+  f.Expect_Untouched();
 }
 
 TEST(GedcomCliTest, FailsClearlyOnMissingOrUnreadableInput) {
