@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "paf/writer/paf_test_support.h"
 #include "paf/writer/paf_writer.h"
 #include "tools/gedcom/gedcom_writer.h"
@@ -238,6 +240,33 @@ TEST(PafGedcomTest, SurvivesUnreadableFilesAndLoopingNotes) {
   EXPECT_EQ(t.host.errors[0], "Error opening: INDIV2.DAT");
   EXPECT_EQ(t.host.errors[1], "RIN 1: the record cannot be read; left out");
   EXPECT_EQ(out, Gedcom_Header() + Gedcom_Trailer);
+}
+
+// Files of random bytes: whatever they hold, the conversion ends with a
+// whole file and every handle closed.
+TEST(PafGedcomTest, SurvivesFilesOfRandomBytes) {
+  std::mt19937 random(20261222);
+  auto bytes = [&](size_t most) {
+    std::string s(random() % most, '\0');
+    for (char& c : s) c = static_cast<char>(random() % 4 == 0 ? random() % 8 : random());
+    return s;
+  };
+  for (int round = 0; round < 40; ++round) {
+    TestDatabase t;
+    t.files.Put(Indiv_File, bytes(92 * 40));
+    t.files.Put(Marr_File, bytes(28 * 40));
+    t.files.Put(Name_File, bytes(21 * 40));
+    t.files.Put(Notes_File, bytes(256 * 12));
+    t.Count();
+    std::string out = Convert(t);
+    ASSERT_GE(out.size(), 7u) << "round " << round;
+    EXPECT_EQ(out.substr(out.size() - 7), "0 TRLR\n") << "round " << round;
+    EXPECT_EQ(t.files.Open_Handles(), 0) << "round " << round;
+    for (size_t at = out.find('\n'); at + 1 < out.size(); at = out.find('\n', at + 1)) {
+      ASSERT_TRUE(out[at + 1] >= '0' && out[at + 1] <= '2') << "round " << round << " at " << at;
+      ASSERT_LE(out.find('\n', at + 1) - at - 1, 255u) << "round " << round << " at " << at;
+    }
+  }
 }
 
 TEST(PafGedcomTest, DrivesTheProgressOncePerRecord) {
