@@ -225,13 +225,19 @@ int Run_Gedcom_Tool(const std::vector<std::string>& args) {
   } else {
     int fd = open(options.Output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return Fail("cannot create " + options.Output + ": " + std::strerror(errno));
+    struct stat out_st;
+    bool regular = fstat(fd, &out_st) == 0 && S_ISREG(out_st.st_mode);
     bool written = Write_All(fd, text);
     int saved = errno;
     if (close(fd) != 0 && written) {
       written = false;
       saved = errno;
     }
-    if (!written) return Fail("cannot write " + options.Output + ": " + std::strerror(saved));
+    if (!written) {
+      // A cut-off GEDCOM file would pass for a whole one.
+      if (regular) unlink(options.Output.c_str());
+      return Fail("cannot write " + options.Output + ": " + std::strerror(saved));
+    }
   }
 
   int left_out = report.Skipped_Records + report.Damaged_Links;

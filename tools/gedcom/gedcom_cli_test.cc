@@ -178,6 +178,8 @@ TEST(GedcomCliTest, FailsClearlyOnMissingOrUnreadableInput) {
       {"an output that cannot be created", {f.db, "-o", f.root / "nowhere/x.ged"},
        "wirlo-gedcom: cannot create " + (f.root / "nowhere/x.ged") +
            ": No such file or directory\n"},
+      {"a full disk", {f.db, "-o", "/dev/full"},
+       "wirlo-gedcom: cannot write /dev/full: No space left on device\n"},
       {"bad arguments", {"a", "b"},
        "wirlo-gedcom: only one database folder can be given\nTry 'wirlo-gedcom --help'.\n"},
   };
@@ -187,6 +189,12 @@ TEST(GedcomCliTest, FailsClearlyOnMissingOrUnreadableInput) {
     EXPECT_EQ(run.Err, c.err) << c.name;
     EXPECT_EQ(run.Out, "") << c.name;
   }
+  struct stat full;
+  EXPECT_EQ(stat("/dev/full", &full), 0) << "a device is never removed";
+  ProgramRun to_full = Run_Program(
+      {"/bin/sh", "-c", "exec \"$0\" \"$1\" >/dev/full", WIRLO_GEDCOM_PROGRAM, f.db});
+  EXPECT_EQ(to_full.Status, 1);
+  EXPECT_EQ(to_full.Err, "wirlo-gedcom: cannot write to standard output: No space left on device\n");
   // Root reads any file whatever its mode; only others can see this one.
   if (geteuid() != 0) {
     ASSERT_EQ(chmod((plain + "/MARR2.DAT").c_str(), 0), 0);
