@@ -47,7 +47,7 @@ class StderrHost : public PafHost {
 
   void Show_Error(std::string_view text) override {
     Clear_Progress();
-    std::string line = "wirlo-gedcom: " + Cp437_To_Utf8(text) + "\n";
+    std::string line = "wirlo-gedcom: " + Cp437_To_Utf8(std::string(text)) + "\n";
     std::fputs(line.c_str(), stderr);
   }
   void Print_Line(std::string_view line) override { Show_Error(line); }

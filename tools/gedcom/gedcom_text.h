@@ -1,6 +1,7 @@
-// Text as a GEDCOM file holds it: code page 437 bytes turned into UTF-8,
-// "@" doubled, and values too long for one line cut into CONC pieces at
-// places that no reader can damage.
+// Text as a GEDCOM file holds it: UTF-8 (code page 437 is turned into it
+// by Cp437_To_Utf8 of platform/cp437.h, control bytes as their glyphs, so
+// none reaches the file), "@" doubled, and values too long for one line cut
+// into CONC pieces at places that no reader can damage.
 #ifndef WIRLO_TOOLS_GEDCOM_GEDCOM_TEXT_H_
 #define WIRLO_TOOLS_GEDCOM_GEDCOM_TEXT_H_
 
@@ -9,15 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/cp437.h"
+
 namespace wirlo {
 
 // The longest line value, in bytes, that the writer puts on one line.
 constexpr size_t Gedcom_Value_Limit = 248;
 
-// Code page 437 to UTF-8. Bytes 0x01-0x1F and 0x7F become the glyphs the
-// screen shows for them, so no control character reaches the file; NUL
-// becomes a blank.
-std::string Cp437_To_Utf8(std::string_view cp437);
 // A line value: UTF-8 with every "@" doubled, as GEDCOM escapes it.
 std::string Gedcom_Escape(std::string_view utf8);
 
