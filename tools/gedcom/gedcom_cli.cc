@@ -223,10 +223,24 @@ int Run_Gedcom_Tool(const std::vector<std::string>& args) {
     if (!Write_All(STDOUT_FILENO, text))
       return Fail(std::string("cannot write to standard output: ") + std::strerror(errno));
   } else {
-    int fd = open(options.Output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Emptied only once the open file is known not to be a database file,
+    // whatever path led to it.
+    int fd = open(options.Output.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return Fail("cannot create " + options.Output + ": " + std::strerror(errno));
     struct stat out_st;
-    bool regular = fstat(fd, &out_st) == 0 && S_ISREG(out_st.st_mode);
+    bool known = fstat(fd, &out_st) == 0;
+    if (known) {
+      if (const char* name = Paf_File_Of(files, out_st)) {
+        close(fd);
+        return Fail("refusing to write over the database file " + std::string(name));
+      }
+    }
+    bool regular = known && S_ISREG(out_st.st_mode);
+    if (regular && ftruncate(fd, 0) != 0) {
+      int saved = errno;
+      close(fd);
+      return Fail("cannot create " + options.Output + ": " + std::strerror(saved));
+    }
     bool written = Write_All(fd, text);
     int saved = errno;
     if (close(fd) != 0 && written) {

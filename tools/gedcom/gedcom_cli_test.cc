@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "paf/writer/paf_writer.h"
 #include "tools/gedcom/gedcom_test_support.h"
 
@@ -90,6 +93,10 @@ struct DatabaseFolder {
 
 TEST(GedcomCliTest, WritesTheFileOrStandardOutput) {
   DatabaseFolder f;
+  {
+    std::ofstream old(f.root / "out.ged");
+    old << std::string(100000, 'z');  // a longer file is replaced, not overwritten in part
+  }
   ProgramRun run = Run_Tool({f.db, "-o", f.root / "out.ged"});
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Out, "");
