@@ -20,9 +20,11 @@ int main(int argc, char** argv) {
     throw;
   }
   linux_platform.terminal.Restore();
-  // A stop signal ends the program as that signal would have, once the
-  // terminal is back and the log closed.
+  // A hang-up ends the program as the end of input does (status 0); any
+  // other stop signal ends it as that signal would have, once the terminal
+  // is back and the log closed.
   int sig = linux_platform.terminal.Stop_Signal();
+  if (sig == SIGHUP) return 0;
   if (sig != 0) {
     signal(sig, SIG_DFL);
     raise(sig);
