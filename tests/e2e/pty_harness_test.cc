@@ -72,7 +72,7 @@ TEST_F(PtyHarnessTest, ShowsTheScreenInRawModeOnTheAlternateScreen) {
   ASSERT_TRUE(Answer(session, Main_Prompt_Plain, "wait"));
   ASSERT_TRUE(Dismiss(session, "Display will pause when full"));
   ASSERT_TRUE(Answer(session, "Enter RIN, MRIN, NOTE, H (help), LOG, NOWAIT, or X (exit): ", "names"));
-  ASSERT_TRUE(session.Wait_For_Text("Press <Enter> to Proceed")) << session.Screen_Text();
+  ASSERT_TRUE(session.Wait_Until([&] { return Paused(session); })) << session.Screen_Text();
   EXPECT_NE(session.Screen_Text().find("Name_Token: M\u00FCller"), std::string::npos)
       << session.Screen_Text();
   EXPECT_EQ(session.Foreground(25, 51), 14);

@@ -238,7 +238,7 @@ TEST_F(ReportsTest, BirthdayListPagesWithWaitOn) {
   for (;;) {
     bool done = false;
     ASSERT_TRUE(s.Wait_Until([&] {
-      done = Popup_Text(s).find(" Done! ") != std::string::npos;
+      done = Frame_Complete(s) && Popup_Text(s).find(" Done! ") != std::string::npos;
       return done || (Paused(s) && s.Raw_Output().size() > seen);
     })) << s.Screen_Text();
     if (done) break;

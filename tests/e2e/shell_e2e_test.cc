@@ -68,8 +68,9 @@ TEST(StartUpTest, SettingsChooseTheScreensAndTheWaitMode) {
     PtySession s;
     WIRLO_START_OR_SKIP(s, box.Options());
     if (c.welcome) {
-      ASSERT_TRUE(s.Wait_Until([&] { return Title_Field(s).find("Welcome to Wirlo") != std::string::npos; }))
-          << s.Screen_Text();
+      ASSERT_TRUE(s.Wait_Until([&] {
+        return Frame_Complete(s) && Title_Field(s).find("Welcome to Wirlo") != std::string::npos;
+      })) << s.Screen_Text();
       // Centred: 30 blanks before the 16 characters, 30 after.
       EXPECT_EQ(Title_Field(s), std::string(30, ' ') + "Welcome to Wirlo" + std::string(30, ' '));
       EXPECT_EQ(s.Row_Trimmed(25), std::string(55, ' ') + "<Press ENTER to Proceed>");
@@ -102,7 +103,7 @@ TEST(StartUpTest, YesToInstructionsShowsTheFiveScreens) {
   const char* titles[] = {"Wirlo Cheat-Sheet", "Wirlo Version Release Notes",
                           "I am Researching the Following:", "Inside Wirlo", "Classifieds"};
   for (const char* title : titles) {
-    ASSERT_TRUE(s.Wait_Until([&] { return Title_Field(s).find(title) != std::string::npos; }))
+    ASSERT_TRUE(s.Wait_Until([&] { return Frame_Complete(s) && Title_Field(s).find(title) != std::string::npos; }))
         << title << "\n" << s.Screen_Text();
     s.Send("\r");
   }
@@ -243,7 +244,8 @@ TEST(CommandLoopTest, XSaysGoodbyeAndEndsAfterOneMoreKey) {
   PtySession s;
   WIRLO_START_OR_SKIP(s, box.Options());
   ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "X"));
-  ASSERT_TRUE(s.Wait_Until([&] { return s.Row_Trimmed(1) == "See Ya!"; })) << s.Screen_Text();
+  ASSERT_TRUE(s.Wait_Until([&] { return Frame_Complete(s) && s.Row_Trimmed(1) == "See Ya!"; }))
+      << s.Screen_Text();
   // In the terminal's own colours, on an otherwise empty screen.
   EXPECT_EQ(s.Foreground(1, 1), 16);
   EXPECT_EQ(s.Background(1, 1), 16);

@@ -71,13 +71,20 @@ PtyOptions WirloSandbox::Options() const {
   return o;
 }
 
+bool Frame_Complete(const PtySession& s) {
+  const std::string& out = s.Raw_Output();
+  static const std::string end = "\x1b[?25h";
+  return out.size() >= end.size() && out.compare(out.size() - end.size(), end.size(), end) == 0;
+}
+
 bool Wait_Prompt(PtySession& s, const std::string& prompt, int timeout_ms) {
   std::string want = Trim_Right(" " + prompt);
-  return s.Wait_Until([&] { return s.Row_Trimmed(4) == want && Popup_Rows_Blank(s); }, timeout_ms);
+  return s.Wait_Until([&] { return Frame_Complete(s) && s.Row_Trimmed(4) == want && Popup_Rows_Blank(s); }, timeout_ms);
 }
 
 bool Wait_Popup(PtySession& s, const std::string& text, int timeout_ms) {
-  return s.Wait_Until([&] { return Popup_Text(s).find(text) != std::string::npos; }, timeout_ms);
+  return s.Wait_Until([&] { return Frame_Complete(s) && Popup_Text(s).find(text) != std::string::npos; },
+                      timeout_ms);
 }
 
 std::string Report_Text(const PtySession& s, int row) {
@@ -121,7 +128,8 @@ std::string Read_File(const std::string& path) {
 }
 
 bool Paused(const PtySession& s) {
-  return s.Row(25).find("Press <Enter> to Proceed") != std::string::npos && s.Cursor_Row() == 25;
+  return Frame_Complete(s) && s.Row(25).find("Press <Enter> to Proceed") != std::string::npos &&
+         s.Cursor_Row() == 25;
 }
 
 ::testing::AssertionResult Page_Through(PtySession& s, const std::string& popup_text,
@@ -130,7 +138,7 @@ bool Paused(const PtySession& s) {
   for (int page = 0; page < 1000; ++page) {
     bool done = false;
     if (!s.Wait_Until([&] {
-          done = Popup_Text(s).find(popup_text) != std::string::npos;
+          done = Frame_Complete(s) && Popup_Text(s).find(popup_text) != std::string::npos;
           return done || (Paused(s) && s.Raw_Output().size() > seen);
         }))
       return ::testing::AssertionFailure() << "neither a pause nor \"" << popup_text << "\" (cursor at " << s.Cursor_Row()
@@ -147,7 +155,7 @@ bool Paused(const PtySession& s) {
   if (!Wait_Prompt(s, prompt))
     return ::testing::AssertionFailure() << "no prompt \"" << prompt << "\" on:\n" << s.Screen_Text();
   s.Send("x\r");
-  if (!s.Wait_Until([&] { return s.Row_Trimmed(1) == "See Ya!"; }))
+  if (!s.Wait_Until([&] { return Frame_Complete(s) && s.Row_Trimmed(1) == "See Ya!"; }))
     return ::testing::AssertionFailure() << "no \"See Ya!\" on:\n" << s.Screen_Text();
   s.Send(" ");
   PtyExit e = s.Wait_Exit();

@@ -55,6 +55,9 @@ class WirloSandbox {
   ScopedTempDir dir_;
 };
 
+// True when the last bytes received end a frame of the renderer (each ends
+// by showing the cursor), so no row is still half drawn.
+bool Frame_Complete(const PtySession& s);
 // Waits until row 4 holds exactly this prompt with nothing typed after it
 // and no popup stands in rows 11 to 13: the program drew it afresh and
 // waits for a line.
