@@ -1,5 +1,8 @@
 #include "reports/export_menu.h"
 
+#include <charconv>
+#include <string>
+
 #include "console/frames.h"
 #include "paf/individual.h"
 #include "paf/marriage.h"
@@ -32,6 +35,41 @@ int Delimiter(const Wirlo& app) {
 
 // A year difference of two dates, 0 unless both give a year.
 float Years_Between(float from, float to) { return from > 0 && to > 0 ? to - from : 0; }
+
+// The data lines are built by appending, field by field: one formatted print
+// of the whole line cost more than resolving the record. Numbers come out as
+// "%u" and "%.2f" print them.
+class ExportLine {
+ public:
+  explicit ExportLine(int delimiter) : delimiter_(static_cast<char>(delimiter)) {
+    text_.reserve(256);
+  }
+  ExportLine& Number(unsigned n) {
+    char digits[16];
+    text_.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+    return *this;
+  }
+  ExportLine& Age(float years) {
+    char digits[64];
+    auto end = std::to_chars(digits, digits + sizeof digits, static_cast<double>(years),
+                             std::chars_format::fixed, 2);
+    text_.append(digits, end.ptr);
+    return *this;
+  }
+  ExportLine& Text(const std::string& text) {
+    text_ += text;
+    return *this;
+  }
+  ExportLine& Next() {
+    text_ += delimiter_;
+    return *this;
+  }
+  const std::string& Line() const { return text_; }
+
+ private:
+  char delimiter_;
+  std::string text_;
+};
 
 }  // namespace
 
@@ -78,11 +116,12 @@ void Export_MRINs(Wirlo& app) {
       groom_age = Years_Between(groom_born, married);
       bride_age = Years_Between(bride_born, married);
     }
-    Print_Text(app, "%u%c%s%c%s%c%u%c%u%c%s%c%s%c%.2f%c%.2f", static_cast<unsigned>(m), d,
-               groom.c_str(), d, bride.c_str(), d, static_cast<unsigned>(groom_rin), d,
-               static_cast<unsigned>(bride_rin), d, db.Mrin.Marriage_Date.c_str(), d,
-               db.Mrin.Marriage_Place.c_str(), d, static_cast<double>(groom_age), d,
-               static_cast<double>(bride_age));
+    // "%u%c%s%c%s%c%u%c%u%c%s%c%s%c%.2f%c%.2f"
+    ExportLine line(d);
+    line.Number(m).Next().Text(groom).Next().Text(bride).Next().Number(groom_rin).Next();
+    line.Number(bride_rin).Next().Text(db.Mrin.Marriage_Date).Next();
+    line.Text(db.Mrin.Marriage_Place).Next().Age(groom_age).Next().Age(bride_age);
+    Print_Line(app.report, line.Line());
   }
 }
 
@@ -100,10 +139,12 @@ void Export_RINs(Wirlo& app) {
     const RinView& rin = db.Rin;
     float died = Date_To_Years(rin.Death_Date), born = Date_To_Years(rin.Birth_Date);
     float age = Years_Between(born, died);
-    Print_Text(app, "%u%c%s%c%u%c%s%c%s%c%s%c%s%c%s%c%.2f", static_cast<unsigned>(r), d,
-               rin.Full_Name.c_str(), d, static_cast<unsigned>(rin.Parent_MRIN), d,
-               rin.Birth_Date.c_str(), d, rin.Birth_Place.c_str(), d, rin.Death_Date.c_str(), d,
-               rin.Death_Place.c_str(), d, rin.Sex_Text.c_str(), d, static_cast<double>(age));
+    // "%u%c%s%c%u%c%s%c%s%c%s%c%s%c%s%c%.2f"
+    ExportLine line(d);
+    line.Number(r).Next().Text(rin.Full_Name).Next().Number(rin.Parent_MRIN).Next();
+    line.Text(rin.Birth_Date).Next().Text(rin.Birth_Place).Next().Text(rin.Death_Date).Next();
+    line.Text(rin.Death_Place).Next().Text(rin.Sex_Text).Next().Age(age);
+    Print_Line(app.report, line.Line());
   }
 }
 
