@@ -107,15 +107,17 @@ def strace_row(results, name, setup):
 
 def whole(results, kind):
     data = json.loads(read(os.path.join(results, "whole-%s.json" % kind)) or "{}")
-    medians = {}
+    medians, minimums = {}, {}
     for r in data.get("results", []):
-        medians[r["command"].split("-", 1)[1]] = r["median"] * 1e3
+        run = r["command"].split("-", 1)[1]
+        medians[run] = r["median"] * 1e3
+        minimums[run] = r["min"] * 1e3
     rss = {}
     for run in ("pty", "discarded"):
         text = read(os.path.join(results, "whole-%s-%s-time.txt" % (kind, run))) or ""
         m = re.search(r"Maximum resident set size \(kbytes\): (\d+)", text)
         rss[run] = int(m.group(1)) / 1024.0 if m else None
-    return medians, rss
+    return medians, minimums, rss
 
 
 def fmt(value, pattern="%.1f"):
@@ -165,19 +167,26 @@ def tables(results):
         lines.append("| %s | %d (%d) | %d | %d | %d | %d | %d |" %
                      (name, opens, errors, preads, closes, stats, writes, other))
     lines.append("")
-    lines.append("The whole program (keys on a pipe, log on), hyperfine medians:")
+    lines.append("The whole program (keys on a pipe, log on), hyperfine medians, the fastest "
+                 "run in parentheses:")
     lines.append("")
     lines.append("| Export | pipe ms | pty ms | discarded ms | pty / discarded | ≤ 1.2x | "
                  "peak RSS pty run MB | peak RSS program MB | < 16 MB |")
     lines.append("|---|---:|---:|---:|---:|:---:|---:|---:|:---:|")
     for kind in ("rin", "mrin"):
-        medians, rss = whole(results, kind)
+        medians, minimums, rss = whole(results, kind)
         pty, discarded = medians.get("pty"), medians.get("discarded")
         ratio = pty / discarded if pty and discarded else None
+        low_pty, low_discarded = minimums.get("pty"), minimums.get("discarded")
+        low_ratio = low_pty / low_discarded if low_pty and low_discarded else None
         peak = max([v for v in rss.values() if v is not None], default=None)
-        lines.append("| %s | %s | %s | %s | %s | %s | %s | %s | %s |" % (
-            kind.upper(), fmt(medians.get("pipe")), fmt(pty), fmt(discarded),
-            fmt(ratio, "%.2fx"), "n/a" if ratio is None else ("yes" if ratio <= 1.2 else "no"),
+
+        def both(run):
+            return "%s (%s)" % (fmt(medians.get(run)), fmt(minimums.get(run)))
+        lines.append("| %s | %s | %s | %s | %s (%s) | %s | %s | %s | %s |" % (
+            kind.upper(), both("pipe"), both("pty"), both("discarded"),
+            fmt(ratio, "%.2fx"), fmt(low_ratio, "%.2fx"),
+            "n/a" if ratio is None else ("yes" if ratio <= 1.2 else "no"),
             fmt(rss.get("pty")), fmt(rss.get("discarded")),
             "n/a" if peak is None else ("yes" if peak < 16 else "no")))
     return "\n".join(lines)
