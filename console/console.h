@@ -36,14 +36,19 @@ struct Console {
 
   // Runs before every key wait (the report channel flushes the log here).
   std::function<void()> Before_Key_Wait;
+  // Set when the last line ended with CR: a LF right behind it belongs to
+  // the same line end and is skipped.
+  bool Skip_Line_Feed = false;
 };
 
-// Shows the screen, then waits for one key and returns it. Throws StopRequest
-// when input has ended or a stop signal arrived.
+// Shows the screen, then waits for one key and returns it (a two-code key as
+// Key_Special + n). Throws StopRequest when input has ended (signal 0) or a
+// stop signal arrived.
 int Wait_Key(Console& console);
 // Reads one line with echo at the cursor in the current colours: Backspace
-// deletes, Enter ends it, characters past max_length are refused. Throws
-// StopRequest as Wait_Key does.
+// (8 or 127) deletes, Enter (CR or LF) ends it, characters past max_length,
+// control codes and two-code keys are refused. Throws StopRequest as
+// Wait_Key does.
 std::string Read_Line(Console& console, size_t max_length);
 void Discard_Input(Console& console);
 // Sets the cursor and writes the text in the current colours.

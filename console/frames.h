@@ -11,9 +11,9 @@ namespace wirlo {
 
 void Setup_Screen(Console& console);
 void Restore_Screen(Console& console);
-// Writes "See Ya!" at the top left and waits for a key. Does not throw at
-// the end of input.
-void Say_Goodbye(Console& console);
+// Clears the screen, writes "See Ya!" at the top left and waits for a key
+// (unless wait_for_key is false, as after a stop signal). Never throws.
+void Say_Goodbye(Console& console, bool wait_for_key = true);
 
 void Draw_Title_Bar(Console& console, std::string_view title);
 void Draw_Centred_Title_Bar(Console& console, std::string_view title);

@@ -25,18 +25,23 @@ struct ReportChannel {
   std::unique_ptr<TextFile> Log_File;
   std::string Log_Name;
   std::string Underline_Text;
+  // Set when a log write failed and was reported; cleared when LOG resumes.
+  bool Log_Failed = false;
 };
 
-// Always returns 0.
+// Routes the line by its prefix ("~o~" log only, "~s~" screen only, none to
+// both). Always returns 0.
 int Print_Line(ReportChannel& report, std::string_view line);
 int Clear_Report_Area(ReportChannel& report);
 // Returns the number of dashes (the text's length - 1).
 int Build_Underline(ReportChannel& report, std::string_view text);
 
-// Creates the log file and writes its two header lines. Returns false (and
-// leaves the log closed) when the file cannot be created.
+// Creates the log file, writes its two header lines and sets Log_Opened and
+// Log_Name. Returns false (and leaves the log closed) when the file cannot be
+// created. A header that cannot be written is reported as any failed write.
 bool Open_Log(ReportChannel& report, FileSystem& files, Clock& clock, const std::string& name);
-// Writes out buffered log lines (before every key wait, and at shutdown).
+// Writes out buffered log lines (before every key wait, and at shutdown). A
+// failed write shows "Error writing: " with the name once and stops logging.
 void Flush_Log(ReportChannel& report);
 void Close_Log(ReportChannel& report);
 

@@ -1,23 +1,35 @@
 // NAME2.DAT: 21-byte token records, record 0 the header. Bytes 2..18 of a
 // record hold the token, code page 437, ending at the first NUL or filling
-// all 17 bytes.
+// all 17 bytes; bytes 0-1 and 19-20 are not read. Individual and marriage
+// records point at tokens by record number, 0 meaning no token.
 #ifndef WIRLO_PAF_NAME_TABLE_H_
 #define WIRLO_PAF_NAME_TABLE_H_
 
 #include <cstdint>
+#include <string>
 
 #include "paf/paf_database.h"
 
 namespace wirlo {
 
 constexpr uint32_t Name_Record_Size = 21;
+constexpr uint32_t Name_Token_Offset = 2;
+constexpr uint32_t Name_Token_Width = 17;
 
 // The number of records after the header; 0 when the file cannot be opened.
 uint16_t Count_Names(PafDatabase& db);
-// Fills db.Name_Token. Returns 0 when found, 1 when not (token empty).
+// Fills db.Name_Token. Returns 0 when found, 1 when not (token empty):
+// pointer 0 (the file is not touched), a record not wholly inside the file,
+// or NAME2.DAT not opened ("Error opening: NAME2.DAT", once per lookup).
+// The first lookup of a nonzero pointer copies the whole file into
+// db.Names; when no buffer of the file's length can be had, every lookup
+// reads its record from the file instead.
 int Lookup_Name_Token(PafDatabase& db, uint16_t pointer);
 // Releases the table at shutdown.
 void Release_Name_Table(PafDatabase& db);
+
+// The token held in the 17 bytes at token: up to the first NUL.
+std::string Token_Text(const uint8_t* token);
 
 }  // namespace wirlo
 

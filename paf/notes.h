@@ -1,18 +1,36 @@
-// NOTES2.DAT: chains of 256-byte blocks, block n at n * 256, block 0 the
-// header. Bytes 0-1 link to the next block (0 ends the chain), bytes 2..255
-// are data of the note stream.
+// The note pads of NOTES2.DAT: printing one individual's pad, searching all
+// pads for a text. A note is a stream of data bytes (note_chain.h): bytes 2
+// to 255 are text, 1 is no character, and 0 ends a line, the bytes after it
+// saying what follows. The printer and the search read those sequences
+// differently, as Note_Pad_Lines and Search_Lines say.
 #ifndef WIRLO_PAF_NOTES_H_
 #define WIRLO_PAF_NOTES_H_
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "paf/note_chain.h"
 #include "paf/paf_database.h"
 
 namespace wirlo {
 
-constexpr uint32_t Note_Block_Size = 256;
+constexpr const char* No_Notes_Text = "  {No notes}";
+
+// The lines the note pad prints, up to the 0,0,0 that ends it:
+//   0, x (x not 0)   ends the line, then a line of one blank; x is dropped
+//   0, 0, y (not 0)  ends the line; y is read as the next byte
+//   0, 0, 0          ends the line and the pad
+// At the end of the stream the current line (even empty) and a line of one
+// blank follow; a stream that ends inside a 0 sequence ends with the current
+// line. Lines are held whole, however long.
+std::vector<std::string> Note_Pad_Lines(NoteStream& stream);
+// The lines the search tests, reading every byte of the stream:
+//   0, 0 or 0, 1     completes the line; the next line starts with a blank
+//   0, x (other x)   a blank in place of the 0; x is dropped
+// A last line not completed before the stream ends is not returned.
+std::vector<std::string> Search_Lines(NoteStream& stream);
 
 // Prints the note pad of a RIN. Returns 0 when it printed the pad or
 // "  {No notes}", 1 for RIN 0 or above RIN_Count, or NOTES2.DAT not opened.
@@ -20,7 +38,8 @@ int Print_Note_Pad(PafDatabase& db, uint16_t rin);
 // Prints every note line of every individual that contains text. Returns 0
 // after a complete search, 1 when it stopped early.
 int Find_In_Notes(PafDatabase& db, std::string_view text);
-// Substring test ignoring the case of A to Z only.
+// Substring test ignoring the case of A to Z only (not the accented letters
+// of code page 437). An empty search text occurs in every text.
 bool Contains_Text(std::string_view text, std::string_view search);
 
 }  // namespace wirlo

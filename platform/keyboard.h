@@ -20,6 +20,9 @@ class KeySource {
   // Drops keys typed ahead. Only a terminal has type-ahead: keys read from a
   // pipe or file are never dropped.
   virtual void Discard_Typeahead() = 0;
+  // The signal behind Key_Stop (SIGINT 2, SIGTERM 15 or SIGHUP 1), so the
+  // program can end with 128 + signal. A source that cannot tell says SIGTERM.
+  virtual int Stop_Signal() const { return 15; }
 };
 
 }  // namespace wirlo

@@ -34,7 +34,11 @@ class ConsolePafHost : public PafHost {
 };
 
 struct Wirlo {
+  // Wires the database to the platform's files and memory and to the console
+  // host, and flushes the log before every key wait.
   Wirlo(const Platform& platform, ScreenGrid& grid);
+  Wirlo(const Wirlo&) = delete;
+  Wirlo& operator=(const Wirlo&) = delete;
 
   Platform platform;
   Console console;
@@ -46,7 +50,9 @@ struct Wirlo {
   std::string Command_Text;  // the line last typed at a prompt, lower-cased
 };
 
-// Start-up, the command loop and shutdown. Returns the exit status.
+// Start-up, the command loop and shutdown. Returns the exit status: 0 after
+// X or at the end of input, 128 + signal after a stop signal (main re-raises
+// it).
 int Run_Wirlo(Wirlo& app, const std::string& program_path);
 
 }  // namespace wirlo

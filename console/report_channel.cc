@@ -1,0 +1,132 @@
+#include "console/report_channel.h"
+
+#include <cstdio>
+#include <string>
+
+#include "console/frames.h"
+
+namespace wirlo {
+
+namespace {
+
+constexpr size_t Report_Width = 75;
+constexpr int16_t Report_Rows = 21;
+constexpr int First_Report_Row = 4;
+constexpr int Pause_Row = 25, Pause_Column = 51;
+constexpr const char* Pause_Prompt = "Press <Enter> to Proceed";
+
+enum class Route { Both, Screen, Log, Nowhere };
+
+// Takes off the one routing prefix "~letter~" a line may carry.
+Route Take_Route(std::string_view& text) {
+  if (text.size() < 3 || text[0] != '~' || text[2] != '~') return Route::Both;
+  char letter = text[1];
+  if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+  text.remove_prefix(3);
+  switch (letter) {
+    case 'b':
+    case 'x':
+      return Route::Both;
+    case 's':
+      return Route::Screen;
+    case 'o':
+      return Route::Log;
+    default:
+      return Route::Nowhere;
+  }
+}
+
+// Stops logging after a failed write and says so once. The popup waits for
+// a key, which flushes again; Log_Failed keeps that from coming back here.
+void Log_Write_Failed(ReportChannel& report) {
+  if (report.Log_Failed) return;
+  report.Log_Failed = true;
+  report.Log_Mode = false;
+  Show_Error(report.console, "Error writing: " + report.Log_Name);
+}
+
+void Append_To_Log(ReportChannel& report, std::string_view text) {
+  if (!report.Log_File || report.Log_Failed) return;
+  if (!report.Log_File->Append_Line(text)) Log_Write_Failed(report);
+}
+
+void Pause_For_Key(ReportChannel& report) {
+  Console& console = report.console;
+  console.grid.Set_Cursor(Pause_Row, Pause_Column);
+  console.grid.Set_Text_Colour(Colour_Yellow);
+  console.grid.Write_Text(Pause_Prompt);
+  Wait_Key(console);
+  console.grid.Set_Cursor(Pause_Row, Pause_Column);
+  console.grid.Set_Text_Colour(Colour_White);
+  console.grid.Write_Text(std::string(24, ' '));
+}
+
+}  // namespace
+
+int Print_Line(ReportChannel& report, std::string_view line) {
+  std::string_view text = line;
+  Route route = Take_Route(text);
+  if (report.Log_Mode && (route == Route::Both || route == Route::Log)) Append_To_Log(report, text);
+  if (route == Route::Both || route == Route::Screen) {
+    std::string shown(text.substr(0, Report_Width));
+    shown.resize(Report_Width, ' ');
+    if (report.Report_Line_Count >= Report_Rows) {
+      if (report.Wait_Mode) Pause_For_Key(report);
+      Clear_Report_Area(report);
+    }
+    ++report.Report_Line_Count;
+    Write_At(report.console, report.Report_Line_Count + First_Report_Row - 1, 1, shown);
+  }
+  Tick(report.console);
+  return 0;
+}
+
+int Clear_Report_Area(ReportChannel& report) {
+  std::string blanks(Report_Width, ' ');
+  for (int row = First_Report_Row; row < First_Report_Row + Report_Rows; ++row)
+    Write_At(report.console, row, 1, blanks);
+  report.Report_Line_Count = 0;
+  return 0;
+}
+
+int Build_Underline(ReportChannel& report, std::string_view text) {
+  // n characters in all: a blank and n - 1 dashes; an empty text gives an
+  // empty underline.
+  if (text.empty()) {
+    report.Underline_Text.clear();
+    return 0;
+  }
+  report.Underline_Text = " " + std::string(text.size() - 1, '-');
+  return static_cast<int>(text.size() - 1);
+}
+
+bool Open_Log(ReportChannel& report, FileSystem& files, Clock& clock, const std::string& name) {
+  std::unique_ptr<TextFile> file = files.Create_Text(name);
+  if (!file) return false;
+  report.Log_File = std::move(file);
+  report.Log_Name = name;
+  report.Log_Opened = true;
+  report.Log_Failed = false;
+
+  LocalTime now = clock.Local_Now();
+  char stamp[40];
+  std::snprintf(stamp, sizeof stamp, "%02d/%02d/%02d %02d:%02d:%02d", now.month % 100,
+                now.day % 100, now.year % 100, now.hour % 100, now.minute % 100, now.second % 100);
+  std::string header = " DOS paf LOG: " + name + " initialized " + stamp;
+  Build_Underline(report, header);
+  Append_To_Log(report, header);
+  Append_To_Log(report, report.Underline_Text);
+  return true;
+}
+
+void Flush_Log(ReportChannel& report) {
+  if (!report.Log_File || report.Log_Failed) return;
+  if (!report.Log_File->Flush()) Log_Write_Failed(report);
+}
+
+void Close_Log(ReportChannel& report) {
+  if (report.Log_File && !report.Log_Failed) report.Log_File->Flush();
+  report.Log_File.reset();
+}
+
+}  // namespace wirlo

@@ -1,0 +1,40 @@
+#include "paf/family_scan.h"
+
+#include <string>
+
+#include "paf/individual.h"
+#include "paf/marriage.h"
+
+namespace wirlo {
+
+int List_Children(PafDatabase& db, uint16_t mrin) {
+  int count = 0;
+  Load_Couple(db, mrin);
+  uint16_t husband = db.Mrin.Husband_RIN;
+  uint16_t wife = db.Mrin.Wife_RIN;
+  uint32_t last = db.RIN_Count == 0 ? 0 : db.RIN_Count - 1u;
+  for (uint32_t r = 1; r <= db.RIN_Count; ++r) {
+    uint16_t rin = static_cast<uint16_t>(r);
+    int failed = Resolve_RIN_Name(db, rin);
+    db.host.Show_Progress(r - 1, last);
+    if (failed != 0 || db.Rin.Parent_MRIN == 0) continue;
+    Load_Couple(db, db.Rin.Parent_MRIN);
+    uint16_t h = db.Mrin.Husband_RIN;
+    uint16_t w = db.Mrin.Wife_RIN;
+    // Couples are compared by their RINs, not by MRIN; a parent not
+    // recorded (RIN 0) matches nothing, so a couple lacking one has no full
+    // children.
+    const char* lead;
+    if (h == husband && w == wife && h != 0 && w != 0)
+      lead = "     ";
+    else if ((h == husband && h != 0) || (w == wife && w != 0))
+      lead = " {\xAB} ";
+    else
+      continue;
+    db.host.Print_Line(std::string(lead) + db.Rin.Full_Name + " {" + std::to_string(rin) + "}");
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace wirlo

@@ -1,0 +1,100 @@
+#include "paf/individual.h"
+
+#include <cstring>
+
+#include "paf/byte_order.h"
+#include "paf/name_table.h"
+#include "paf/paf_date.h"
+#include "paf/record_file.h"
+
+namespace wirlo {
+
+// Individual record, words unsigned 16-bit low byte first, pointers into
+// NAME2.DAT (0 = no piece):
+//   offset width content
+//    0     2     surname: placed fourth, before the comma
+//    2     2     given name, placed first
+//    4     2     given name, placed second
+//    6     2     given name, placed third
+//    8     2     suffix or title, placed fifth, after the comma
+//   10     1     sex byte: 'M', 'F', 'D' deleted record, other unknown
+//   11     4     birth date, packed
+//   15    10     birth place pointers 1 to 5
+//   25    10     not read
+//   35     4     death date, packed
+//   39    10     death place pointers 1 to 5
+//   49    29     not read
+//   78     2     parent MRIN, 0 = none
+//   80    10     not read
+//   90     2     note pointer into NOTES2.DAT, 0 = no notes
+
+IndividualRecord Decode_Individual(const uint8_t* bytes, size_t length) {
+  IndividualRecord r{};
+  r.Name.Surname = Word_At(bytes, length, 0);
+  for (int i = 0; i < 3; ++i) r.Name.Given[i] = Word_At(bytes, length, 2 + 2 * i);
+  r.Name.Suffix = Word_At(bytes, length, 8);
+  r.Sex_Byte = Byte_At(bytes, length, 10);
+  for (int i = 0; i < 4; ++i) {
+    r.Birth_Date[i] = Byte_At(bytes, length, 11 + i);
+    r.Death_Date[i] = Byte_At(bytes, length, 35 + i);
+  }
+  for (int i = 0; i < 5; ++i) {
+    r.Birth_Place[i] = Word_At(bytes, length, 15 + 2 * i);
+    r.Death_Place[i] = Word_At(bytes, length, 39 + 2 * i);
+  }
+  r.Parent_MRIN = Word_At(bytes, length, 78);
+  r.Note_Pointer = Word_At(bytes, length, 90);
+  return r;
+}
+
+uint16_t Count_RINs(PafDatabase& db) {
+  return Count_File_Records(db.files, Indiv_File, Individual_Record_Size);
+}
+
+int Read_Individual(PafDatabase& db, uint16_t rin, IndividualRecord& record) {
+  record = IndividualRecord{};
+  // RIN 0 addresses the header, which holds no individual.
+  if (rin == 0 || rin > db.RIN_Count) return 1;
+  uint8_t bytes[Individual_Record_Size];
+  RecordRead read;
+  {
+    ReadHandle file(db.files, Indiv_File);
+    read = file.Is_Open() ? Read_Record(file, rin, Individual_Record_Size, bytes) : RecordRead::Failed;
+  }
+  if (read == RecordRead::Failed) {
+    db.host.Show_Error(std::string("Error opening: ") + Indiv_File);
+    return 1;
+  }
+  // A file that shrank since it was counted.
+  if (read == RecordRead::Past_End) return 1;
+  record = Decode_Individual(bytes, sizeof bytes);
+  return 0;
+}
+
+void Fill_Rin_View(PafDatabase& db, const IndividualRecord& record, RinView& view) {
+  view = RinView{};
+  view.Parent_MRIN = record.Parent_MRIN;
+  view.Note_Pointer = record.Note_Pointer;
+  if (record.Is_Deleted()) {
+    view.Full_Name = Deleted_RIN_Text;
+    return;
+  }
+  view.Sex_Text = record.Sex_Byte == 'M' ? "Male" : record.Sex_Byte == 'F' ? "Female" : "Unknown";
+  view.Full_Name = Assemble_Full_Name(db, record.Name);
+  const uint8_t* b = record.Birth_Date;
+  view.Birth_Date = Decode_Date(db, b[0], b[1], b[2], b[3]);
+  view.Birth_Place = Assemble_Place(db, record.Birth_Place);
+  const uint8_t* d = record.Death_Date;
+  view.Death_Date = Decode_Date(db, d[0], d[1], d[2], d[3]);
+  view.Death_Place = Assemble_Place(db, record.Death_Place);
+}
+
+int Resolve_RIN_Name(PafDatabase& db, uint16_t rin) {
+  db.Rin = RinView{};
+  IndividualRecord record;
+  if (Read_Individual(db, rin, record) != 0) return 1;
+  Fill_Rin_View(db, record, db.Rin);
+  return 0;
+}
+
+}  // namespace wirlo

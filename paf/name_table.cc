@@ -1,0 +1,91 @@
+#include "paf/name_table.h"
+
+#include <cstring>
+
+#include "paf/record_file.h"
+
+namespace wirlo {
+
+namespace {
+
+// A pointer can name no record past this, so a larger file is copied only
+// this far: the lookups answer the same.
+constexpr uint32_t Addressable_Length = (Max_Record_Count + 1) * Name_Record_Size;
+
+// Where the record of pointer p ends; it must lie wholly in the file.
+uint32_t Record_End(uint16_t pointer) { return pointer * Name_Record_Size + Name_Record_Size; }
+
+void Show_Open_Error(PafDatabase& db) {
+  db.host.Show_Error(std::string("Error opening: ") + Name_File);
+}
+
+// Copies the whole file into db.Names with a few large reads. Leaves the
+// state at 2 when no buffer of the file's length is available.
+void Load_Table(PafDatabase& db, ReadHandle& file) {
+  int64_t length = file.Length();
+  if (length < 0) return;
+  uint32_t wanted = length > Addressable_Length ? Addressable_Length : static_cast<uint32_t>(length);
+  std::unique_ptr<uint8_t[]> bytes = db.memory.Obtain_Buffer(wanted);
+  if (!bytes) return;
+  uint32_t have = 0;
+  while (have < wanted) {
+    int64_t got = file.Read_At(have, bytes.get() + have, wanted - have);
+    if (got <= 0) break;
+    have += static_cast<uint32_t>(got);
+  }
+  // A file that came up short keeps only the bytes really read, so no
+  // lookup answers from bytes the file never held.
+  db.Names.Bytes = std::move(bytes);
+  db.Names.Length = have;
+  db.Names.State = 1;
+}
+
+}  // namespace
+
+std::string Token_Text(const uint8_t* token) {
+  size_t n = 0;
+  while (n < Name_Token_Width && token[n] != 0) ++n;
+  return std::string(reinterpret_cast<const char*>(token), n);
+}
+
+uint16_t Count_Names(PafDatabase& db) {
+  return Count_File_Records(db.files, Name_File, Name_Record_Size);
+}
+
+int Lookup_Name_Token(PafDatabase& db, uint16_t pointer) {
+  db.Name_Token.clear();
+  if (pointer == 0) return 1;
+  if (db.Names.State == 0) {
+    db.Names.State = 2;
+    ReadHandle file(db.files, Name_File);
+    if (!file.Is_Open()) {
+      Show_Open_Error(db);
+      return 1;
+    }
+    Load_Table(db, file);
+  }
+  if (db.Names.State == 1) {
+    if (Record_End(pointer) > db.Names.Length) return 1;
+    db.Name_Token = Token_Text(db.Names.Bytes.get() + pointer * Name_Record_Size + Name_Token_Offset);
+    return 0;
+  }
+  ReadHandle file(db.files, Name_File);
+  if (!file.Is_Open()) {
+    Show_Open_Error(db);
+    return 1;
+  }
+  int64_t length = file.Length();
+  if (length < 0 || Record_End(pointer) > length) return 1;
+  uint8_t token[Name_Token_Width] = {};
+  int64_t got = file.Read_At(pointer * Name_Record_Size + Name_Token_Offset, token, sizeof token);
+  if (got < static_cast<int64_t>(sizeof token)) return 1;
+  db.Name_Token = Token_Text(token);
+  return 0;
+}
+
+void Release_Name_Table(PafDatabase& db) {
+  db.Names.Bytes.reset();
+  db.Names.Length = 0;
+}
+
+}  // namespace wirlo

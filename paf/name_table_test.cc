@@ -1,0 +1,143 @@
+#include "paf/name_table.h"
+
+#include <gtest/gtest.h>
+
+#include "paf/writer/paf_test_support.h"
+
+namespace wirlo {
+namespace {
+
+std::string Header() { return std::string(Name_Record_Size, '\0'); }
+std::string Record(const std::string& token17) {
+  std::string r(Name_Record_Size, '\0');
+  r.replace(2, token17.size(), token17);
+  return r.substr(0, Name_Record_Size);
+}
+
+struct CountCase {
+  const char* name;
+  size_t length;
+  uint16_t count;
+};
+
+TEST(CountNames, ByFileLength) {
+  const CountCase cases[] = {
+      {"empty file", 0, 0},
+      {"header only", 21, 0},
+      {"one byte", 1, 0},
+      {"exact records", 21 * 4, 3},
+      {"partial last record counted", 21 * 4 + 5, 4},
+      {"16-bit range saturates", 21 * 70000, 65535},
+  };
+  for (const CountCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestDatabase t;
+    t.files.Put(Name_File, std::string(c.length, 'x'));
+    EXPECT_EQ(Count_Names(t.db), c.count);
+    EXPECT_EQ(t.files.Open_Handles(), 0);
+  }
+  TestDatabase missing;
+  EXPECT_EQ(Count_Names(missing.db), 0);
+  EXPECT_TRUE(missing.host.errors.empty());
+}
+
+// The same lookups answer alike from the copy in memory (state 1) and from
+// the file when no buffer can be had (state 2).
+TEST(LookupNameToken, MemoryAndFileAgree) {
+  std::string file = Header() + Record("Smith") + Record("ABCDEFGHIJKLMNOPQ") + Record("") +
+                     Record("Tail ") + Record("Cut");
+  file.resize(file.size() - 3);  // the last record is partial
+  struct Lookup {
+    const char* name;
+    uint16_t pointer;
+    int result;
+    const char* token;
+  };
+  const Lookup lookups[] = {
+      {"first token", 1, 0, "Smith"},
+      {"17 bytes without NUL", 2, 0, "ABCDEFGHIJKLMNOPQ"},
+      {"all NUL is found but empty", 3, 0, ""},
+      {"trailing blank kept", 4, 0, "Tail "},
+      {"partial record not found", 5, 1, ""},
+      {"past the end", 6, 1, ""},
+      {"far past the end", 65535, 1, ""},
+  };
+  for (int state : {1, 2}) {
+    TestDatabase t;
+    t.files.Put(Name_File, file);
+    if (state == 2) t.memory.refuse_from = 1;
+    t.Count();
+    EXPECT_EQ(t.db.Name_Count, 5);
+    for (const Lookup& l : lookups) {
+      SCOPED_TRACE(std::string(l.name) + " in state " + std::to_string(state));
+      t.db.Name_Token = "stale";
+      EXPECT_EQ(Lookup_Name_Token(t.db, l.pointer), l.result);
+      EXPECT_EQ(t.db.Name_Token, l.token);
+      EXPECT_EQ(t.files.Open_Handles(), 0);
+    }
+    EXPECT_EQ(t.db.Names.State, state);
+    EXPECT_TRUE(t.host.errors.empty());
+  }
+}
+
+TEST(LookupNameToken, TableLoadedOnceThenNoFileAccess) {
+  TestDatabase t;
+  PafWriter w;
+  w.Name("One");
+  w.Name("Two");
+  t.Open(w);
+  int opens = t.files.open_count[Name_File];
+  EXPECT_EQ(Lookup_Name_Token(t.db, 2), 0);
+  EXPECT_EQ(Lookup_Name_Token(t.db, 1), 0);
+  EXPECT_EQ(t.db.Name_Token, "One");
+  EXPECT_EQ(t.files.open_count[Name_File], opens + 1);
+  // Changes to the file after loading are not seen.
+  t.files.Put(Name_File, "");
+  EXPECT_EQ(Lookup_Name_Token(t.db, 2), 0);
+  EXPECT_EQ(t.db.Name_Token, "Two");
+  Release_Name_Table(t.db);
+  EXPECT_NE(t.db.Names.State, 0);
+}
+
+TEST(LookupNameToken, PointerZeroTouchesNothing) {
+  TestDatabase t;
+  PafWriter w;
+  w.Name("One");
+  t.Open(w);
+  int opens = t.files.open_count[Name_File];
+  t.db.Name_Token = "stale";
+  EXPECT_EQ(Lookup_Name_Token(t.db, 0), 1);
+  EXPECT_EQ(t.db.Name_Token, "");
+  EXPECT_EQ(t.db.Names.State, 0);
+  EXPECT_EQ(t.files.open_count[Name_File], opens);
+}
+
+TEST(LookupNameToken, MissingFileShowsOnePopupPerLookup) {
+  TestDatabase t;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Lookup_Name_Token(t.db, 1), 1);
+    EXPECT_EQ(t.db.Name_Token, "");
+  }
+  EXPECT_EQ(t.db.Names.State, 2);
+  EXPECT_EQ(t.host.errors, std::vector<std::string>(3, "Error opening: NAME2.DAT"));
+  // Once the file is back, state 2 reads it record by record.
+  PafWriter w;
+  w.Name("Back");
+  t.files.Put(Name_File, w.Name_Dat);
+  EXPECT_EQ(Lookup_Name_Token(t.db, 1), 0);
+  EXPECT_EQ(t.db.Name_Token, "Back");
+  EXPECT_EQ(t.host.errors.size(), 3u);
+}
+
+TEST(LookupNameToken, UnopenableFileWhenRefusedBuffer) {
+  TestDatabase t;
+  PafWriter w;
+  w.Name("One");
+  t.Open(w);
+  t.files.unopenable.insert(Name_File);
+  EXPECT_EQ(Lookup_Name_Token(t.db, 1), 1);
+  EXPECT_EQ(t.host.errors.size(), 1u);
+}
+
+}  // namespace
+}  // namespace wirlo

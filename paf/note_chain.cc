@@ -1,0 +1,78 @@
+#include "paf/note_chain.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "paf/byte_order.h"
+#include "paf/paf_database.h"
+
+namespace wirlo {
+
+namespace {
+
+// Past this many blocks a chain keeps its visited blocks in a bitmap.
+constexpr size_t Short_Chain = 64;
+
+}  // namespace
+
+NoteStream::NoteStream(std::string_view bytes) : memory_(bytes) {}
+
+NoteStream::NoteStream(ReadHandle& file, uint16_t first_block) : file_(&file) {
+  file_length_ = file.Length();
+  if (first_block != 0) Load_Block(first_block);
+}
+
+bool NoteStream::Visit(uint16_t block) {
+  if (visited_bits_.empty()) {
+    if (std::find(visited_.begin(), visited_.end(), block) != visited_.end()) return false;
+    visited_.push_back(block);
+    if (visited_.size() > Short_Chain) {
+      visited_bits_.assign(65536, false);
+      for (uint16_t b : visited_) visited_bits_[b] = true;
+      visited_.clear();
+    }
+    return true;
+  }
+  if (visited_bits_[block]) return false;
+  visited_bits_[block] = true;
+  return true;
+}
+
+bool NoteStream::Load_Block(uint16_t block) {
+  data_length_ = 0;
+  position_ = 0;
+  link_ = 0;
+  if (block == 0) return false;
+  uint32_t offset = block * Note_Block_Size;
+  if (file_length_ <= 0 || offset >= file_length_) return false;
+  if (!Visit(block)) return false;
+  std::memset(block_, 0, sizeof block_);
+  int64_t got = file_->Read_At(offset, block_, sizeof block_);
+  if (got <= 0) return false;
+  ++blocks_read_;
+  link_ = Word_At(block_, sizeof block_, 0);
+  data_length_ = Note_Data_Size;
+  return true;
+}
+
+int NoteStream::Next() {
+  if (file_ == nullptr) {
+    if (position_ >= memory_.size()) return -1;
+    return static_cast<uint8_t>(memory_[position_++]);
+  }
+  while (position_ >= data_length_) {
+    if (link_ == 0 || !Load_Block(link_)) return -1;
+  }
+  return block_[2 + position_++];
+}
+
+int Read_Note_Stream(FileSystem& files, uint16_t first_block, std::string& stream) {
+  stream.clear();
+  ReadHandle file(files, Notes_File);
+  if (!file.Is_Open()) return 1;
+  NoteStream note(file, first_block);
+  for (int c = note.Next(); c >= 0; c = note.Next()) stream.push_back(static_cast<char>(c));
+  return 0;
+}
+
+}  // namespace wirlo

@@ -1,0 +1,59 @@
+// The data byte stream of one note in NOTES2.DAT: 256-byte blocks, block n
+// at n * 256, block 0 the header. Bytes 0-1 of a block link to the next
+// block of the note (low byte first, 0 = last block); bytes 2..255 are data,
+// and a line or a control sequence may run on into the next block.
+//
+// A damaged chain ends the stream where the damage is: a link past the end
+// of the file, back to block 0, or to a block this chain already read. So
+// every walk ends, after at most one read per distinct block.
+#ifndef WIRLO_PAF_NOTE_CHAIN_H_
+#define WIRLO_PAF_NOTE_CHAIN_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace wirlo {
+
+constexpr uint32_t Note_Block_Size = 256;
+constexpr uint32_t Note_Data_Size = Note_Block_Size - 2;
+
+class NoteStream {
+ public:
+  // A stream held in memory (tests and tools).
+  explicit NoteStream(std::string_view bytes);
+  // The chain of file that starts at first_block; one read per block, made
+  // when the stream reaches it. A block cut short by the end of the file has
+  // its missing bytes as 0. The file must stay open while the stream is read.
+  NoteStream(ReadHandle& file, uint16_t first_block);
+
+  // The next data byte, or -1 at the end of the stream.
+  int Next();
+  uint32_t Blocks_Read() const { return blocks_read_; }
+
+ private:
+  bool Load_Block(uint16_t block);
+  bool Visit(uint16_t block);
+
+  ReadHandle* file_ = nullptr;
+  int64_t file_length_ = 0;
+  std::string_view memory_;
+  size_t position_ = 0;
+  uint8_t block_[Note_Block_Size] = {};
+  size_t data_length_ = 0;  // data bytes of the current block
+  uint16_t link_ = 0;
+  uint32_t blocks_read_ = 0;
+  std::vector<uint16_t> visited_;   // while the chain is short
+  std::vector<bool> visited_bits_;  // once it is long
+};
+
+// Reads the whole data stream of the note that starts at first_block.
+// Returns 1 when NOTES2.DAT cannot be opened (no message), else 0.
+int Read_Note_Stream(FileSystem& files, uint16_t first_block, std::string& stream);
+
+}  // namespace wirlo
+
+#endif  // WIRLO_PAF_NOTE_CHAIN_H_

@@ -1,0 +1,185 @@
+#include "shell/command_loop.h"
+
+#include <cstdio>
+
+#include "console/frames.h"
+#include "paf/name_table.h"
+#include "reports/export_menu.h"
+#include "reports/mrin_menu.h"
+#include "reports/note_menu.h"
+#include "reports/photos.h"
+#include "reports/rin_menu.h"
+#include "screens/info_screens.h"
+
+namespace wirlo {
+
+namespace {
+
+constexpr size_t Command_Length = 80;
+
+bool Always(const Wirlo&) { return true; }
+bool Wait_Off(const Wirlo& app) { return !app.report.Wait_Mode; }
+bool Wait_On(const Wirlo& app) { return app.report.Wait_Mode; }
+bool Log_Off(const Wirlo& app) { return !app.report.Log_Mode; }
+bool Log_On(const Wirlo& app) { return app.report.Log_Mode; }
+
+void Help(Wirlo& app) { Show_Cheat_Sheet(app.console); }
+
+void Routing_Test(Wirlo& app) {
+  Print_Line(app.report, "~s~~s~This one goes just to the screen");
+  Print_Line(app.report, "~o~~o~This one goes just to the output file");
+  Print_Line(app.report, "~x~~x~This one goes to both");
+  Print_Line(app.report, "This one goes to both (default)");
+  Wait_Key(app.console);
+  Clear_Report_Area(app.report);
+  if (Ask_Yes_No(app.console, "Prompt?"))
+    Show_Message(app.console, "You Pressed Y");
+  else
+    Show_Message(app.console, "You Did NOT Press Y");
+}
+
+void Wait_Command(Wirlo& app) {
+  app.report.Wait_Mode = true;
+  Show_Error(app.console, "Display will pause when full");
+}
+
+void Nowait_Command(Wirlo& app) {
+  Show_Error(app.console, "Display will NOT pause when full");
+  app.report.Wait_Mode = false;
+}
+
+// The log must never be one of the database files: this program only reads
+// them.
+bool Is_PAF_File(FileSystem& files, const std::string& name) {
+  for (const char* paf : {Indiv_File, Marr_File, Name_File, Notes_File})
+    if (files.Same_File(name, paf)) return true;
+  return false;
+}
+
+void Log_Command(Wirlo& app) {
+  ReportChannel& report = app.report;
+  FileSystem& files = app.platform.files;
+  if (!report.Log_Opened) {
+    std::string name;
+    for (;;) {
+      Ask_Text(app.console, "Enter LOG name");
+      name = app.console.Reply_Text;
+      report.Log_Name = name;
+      if (Is_PAF_File(files, name)) {
+        Show_Error(app.console, "Error opening: " + name);
+        return;
+      }
+      ReadHandle existing(files, name);
+      if (!existing.Is_Open()) break;
+      existing.Close();
+      Ask_Text(app.console, "LOG exists, replace? y/[n]");
+      char first = app.console.Reply_Text.empty() ? '\0' : app.console.Reply_Text[0];
+      if (first == 'y' || first == 'Y') break;
+    }
+    if (!Open_Log(report, files, app.platform.clock, name)) {
+      Show_Error(app.console, "Error opening: " + name);
+      return;
+    }
+    if (report.Log_Failed) return;  // the header could not be written; already shown
+  }
+  report.Log_Failed = false;
+  report.Log_Mode = true;
+  Show_Message(app.console, "Logging Enabled/Resumed");
+}
+
+void Nolog_Command(Wirlo& app) {
+  app.report.Log_Mode = false;
+  Show_Message(app.console, "Logging Disabled");
+}
+
+long Elapsed_Seconds(Wirlo& app) {
+  return static_cast<long>(app.platform.clock.Elapsed_Ms() / 1000);
+}
+
+void Names_Listing(Wirlo& app) {
+  PafDatabase& db = app.db;
+  Print_Line(app.report, "~o~ ");
+  Print_Line(app.report, "~o~ ");
+  Print_Line(app.report, "~o~ --------------- Names Listing --------------");
+  long start = Elapsed_Seconds(app);
+  Draw_Title_Bar(app.console, Banner_Text);
+  uint32_t count = db.Name_Count;
+  for (uint32_t i = 1; i <= count; ++i) {
+    if (Lookup_Name_Token(db, static_cast<uint16_t>(i)) != 0) db.Name_Token.clear();
+    Show_Progress(app.console, app.gauge, i - 1, count - 1);
+    char line[80];
+    std::snprintf(line, sizeof line, " Name_Pointer: %u   Name_Token: ", static_cast<unsigned>(i));
+    Print_Line(app.report, line + db.Name_Token);
+  }
+  long end = Elapsed_Seconds(app);
+  char summary[80];
+  std::snprintf(summary, sizeof summary, "Total names: %u  Run Time: %ld Seconds",
+                static_cast<unsigned>(count), end - start);
+  Print_Line(app.report, "~o~ ------------ End of Names Listing ----------");
+  Show_Message(app.console, summary);
+  Clear_Report_Area(app.report);
+}
+
+void Invalid_Command(Wirlo& app) {
+  Show_Error(app.console, "Invalid Command: " + app.Command_Text);
+}
+
+struct Command {
+  const char* Word;  // null: matches anything
+  bool (*Applies)(const Wirlo& app);
+  void (*Run)(Wirlo& app);  // null: leave the loop
+};
+
+// Looked up in order; a word whose condition fails falls through to the
+// last row.
+const Command Commands[] = {
+    {"x", Always, nullptr},
+    {"h", Always, Help},
+    {"test", Always, Routing_Test},
+    {"photo", Always, List_Photos},
+    {"wait", Wait_Off, Wait_Command},
+    {"nowait", Wait_On, Nowait_Command},
+    {"log", Log_Off, Log_Command},
+    {"nolog", Log_On, Nolog_Command},
+    {"names", Always, Names_Listing},
+    {"mrin", Always, Run_MRIN_Menu},
+    {"export", Always, Run_Export_Menu},
+    {"note", Always, Run_Note_Menu},
+    {"rin", Always, Run_RIN_Menu},
+    {nullptr, Always, Invalid_Command},
+};
+
+const Command& Find_Command(const Wirlo& app) {
+  for (const Command& command : Commands) {
+    if (command.Word && app.Command_Text != command.Word) continue;
+    if (command.Applies(app)) return command;
+  }
+  return Commands[sizeof Commands / sizeof Commands[0] - 1];
+}
+
+}  // namespace
+
+std::string Lower_Case(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+std::string Main_Prompt(const ReportChannel& report) {
+  return std::string("Enter RIN, MRIN, NOTE, H (help), ") + (report.Log_Mode ? "NOLOG, " : "LOG, ") +
+         (report.Wait_Mode ? "NOWAIT, " : "WAIT, ") + "or X (exit): ";
+}
+
+void Run_Command_Loop(Wirlo& app) {
+  for (;;) {
+    Draw_Title_Bar(app.console, Banner_Text);
+    Write_At(app.console, 4, 2, Main_Prompt(app.report));
+    Discard_Input(app.console);
+    app.Command_Text = Lower_Case(Read_Line(app.console, Command_Length));
+    const Command& command = Find_Command(app);
+    if (!command.Run) return;
+    command.Run(app);
+  }
+}
+
+}  // namespace wirlo

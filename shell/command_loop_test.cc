@@ -1,0 +1,322 @@
+#include "shell/command_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/shell_test_support.h"
+
+namespace wirlo {
+namespace {
+
+constexpr const char* Plain_Prompt = "Enter RIN, MRIN, NOTE, H (help), LOG, WAIT, or X (exit): ";
+constexpr const char* Log_Header =
+    " DOS paf LOG: a.log initialized 07/03/94 14:05:09\n"
+    " ------------------------------------------------\n";
+
+std::string Name_File_With(std::initializer_list<const char*> tokens) {
+  std::string bytes(21, '\0');
+  for (const char* token : tokens) {
+    std::string record(21, '\0');
+    record.replace(2, std::string(token).size(), token);
+    bytes += record;
+  }
+  return bytes;
+}
+
+struct CommandLoopTest : ShellTest {};
+
+TEST_F(CommandLoopTest, UnknownCommandsShowInvalidCommandWithTheLowerCasedLine) {
+  struct Case {
+    const char* name;
+    std::string settings;
+    std::string typed;
+    std::string shown;  // the popup's 37 columns
+  } cases[] = {
+      {"empty line", Quiet_Settings, "", "Invalid Command: "},
+      {"blank before", Quiet_Settings, " rin", "Invalid Command:  rin"},
+      {"blank after", Quiet_Settings, "rin ", "Invalid Command: rin "},
+      {"lower-cased", Quiet_Settings, "HeLLo", "Invalid Command: hello"},
+      {"cut at 37 columns", Quiet_Settings, "abcdefghijklmnopqrstuvwxy",
+       "Invalid Command: abcdefghijklmnopqrst"},
+      {"wait while on", "W-----yy-", "wait", "Invalid Command: wait"},
+      {"nowait while off", Quiet_Settings, "nowait", "Invalid Command: nowait"},
+      {"nolog while off", Quiet_Settings, "nolog", "Invalid Command: nolog"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    screens.clear();
+    FakePlatform local;
+    ScreenGrid local_grid;
+    Wirlo local_app(local.platform, local_grid);
+    local.files.Put(Settings_Path, c.settings);
+    std::vector<ScreenGrid> seen;
+    local.keys.on_key = [&](int) { seen.push_back(local_grid); };
+    local.keys.Type(c.typed + "\rk");
+    EXPECT_EQ(Run_Wirlo(local_app, Program_Path), 0);
+    ASSERT_EQ(seen.size(), c.typed.size() + 2);
+    EXPECT_EQ(seen.back().Text_At(12, 20, 37), Padded(c.shown, 37));
+    EXPECT_EQ(seen.back().At(12, 19).ch, 0xB3);
+    EXPECT_EQ(seen.back().Text_At(4, 2, 12), "Enter RIN, M");  // the prompt stays behind the popup
+  }
+}
+
+TEST_F(CommandLoopTest, WaitAndNowaitSwitchThePauseAndThePrompt) {
+  EXPECT_EQ(Run("wait\rknowait\rk\r"), 0);
+  // keys: w a i t CR k n o w a i t CR k CR
+  EXPECT_EQ(At(0, 4, 2, 57), Plain_Prompt);
+  EXPECT_EQ(Error_Text(5), Padded("Display will pause when full", 37));
+  EXPECT_EQ(At(6, 4, 2, 59), "Enter RIN, MRIN, NOTE, H (help), LOG, NOWAIT, or X (exit): ");
+  EXPECT_EQ(Error_Text(13), Padded("Display will NOT pause when full", 37));
+  EXPECT_EQ(At(14, 4, 2, 57), Plain_Prompt);
+  EXPECT_FALSE(app.report.Wait_Mode);
+}
+
+TEST_F(CommandLoopTest, XEndsWithSeeYaAndStatusZero) {
+  for (const char* x : {"x", "X"}) {
+    SCOPED_TRACE(x);
+    FakePlatform local;
+    ScreenGrid local_grid;
+    Wirlo local_app(local.platform, local_grid);
+    local.files.Put(Settings_Path, Quiet_Settings);
+    ScreenGrid at_goodbye;
+    local.keys.on_key = [&](int key) {
+      if (key == 'z') at_goodbye = local_grid;
+    };
+    local.keys.Type(std::string(x) + "\rz");
+    EXPECT_EQ(Run_Wirlo(local_app, Program_Path), 0);
+    EXPECT_TRUE(local.keys.keys.empty());  // the goodbye waited for its key
+    EXPECT_EQ(at_goodbye.Text_At(1, 1, 10), "See Ya!   ");
+    EXPECT_EQ(at_goodbye.At(1, 1).fg, Colour_Default);
+    EXPECT_EQ(at_goodbye.At(1, 1).bg, Colour_Default);
+    EXPECT_EQ(at_goodbye.Text_At(2, 1, 80), std::string(80, ' '));
+  }
+}
+
+TEST_F(CommandLoopTest, TestCommandShowsThreeLinesAndLogsThree) {
+  // log, name, popup key; test, key after the lines, y, popup key; then input ends.
+  EXPECT_EQ(Run("log\ra.log\rktest\rky"), 0);
+  size_t lines_shown = 4 + 6 + 1 + 5;  // the key read after "test\r"
+  EXPECT_EQ(At(lines_shown, 4, 1, 76),
+            Padded("~s~This one goes just to the screen", 75) + " ");
+  EXPECT_EQ(At(lines_shown, 5, 1, 75), Padded("~x~This one goes to both", 75));
+  EXPECT_EQ(At(lines_shown, 6, 1, 75), Padded("This one goes to both (default)", 75));
+  EXPECT_EQ(At(lines_shown, 7, 1, 75), std::string(75, ' '));
+  // The yes/no question stands on a cleared report area.
+  EXPECT_EQ(At(lines_shown + 1, 4, 1, 75), std::string(75, ' '));
+  EXPECT_EQ(At(lines_shown + 1, 11, 29, 11), "\xD5\xB5Prompt?\xC6\xCD");
+  EXPECT_EQ(fake.files.Get("a.log"), std::string(Log_Header) +
+                                         "~o~This one goes just to the output file\n"
+                                         "~x~This one goes to both\n"
+                                         "This one goes to both (default)\n");
+}
+
+TEST_F(CommandLoopTest, TestCommandAnswers) {
+  struct Case {
+    char key;
+    const char* message;
+  } cases[] = {{'y', "You Pressed Y"}, {'Y', "You Pressed Y"}, {'n', "You Did NOT Press Y"},
+               {'\r', "You Did NOT Press Y"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    screens.clear();
+    fake.keys.Type(std::string("test\rk") + c.key + "m");
+    Run_Wirlo(app, Program_Path);
+    std::string message = c.message;
+    int left = (80 - static_cast<int>(message.size())) / 2 - 1;
+    EXPECT_EQ(At(7, 12, left, static_cast<int>(message.size()) + 2), "\xB3" + message + "\xB3");
+    EXPECT_EQ(fake.files.files.size(), 1u);  // no log written with logging off
+  }
+}
+
+TEST_F(CommandLoopTest, LogAsksForANameAndWritesTheHeader) {
+  EXPECT_EQ(Run("log\ra.log\rk"), 0);
+  EXPECT_EQ(At(4, 11, 19, 17), "\xD5\xB5" "Enter LOG name\xC6");
+  EXPECT_EQ(At(10, 12, 28, 23), "Logging Enabled/Resumed");
+  EXPECT_EQ(fake.files.Get("a.log"), Log_Header);
+  EXPECT_TRUE(app.report.Log_Opened);
+  EXPECT_EQ(app.report.Log_Name, "a.log");
+}
+
+TEST_F(CommandLoopTest, LogPromptOffersNologWhileLogging) {
+  EXPECT_EQ(Run("log\ra.log\rk\r"), 0);
+  EXPECT_EQ(At(11, 4, 2, 59), "Enter RIN, MRIN, NOTE, H (help), NOLOG, WAIT, or X (exit): ");
+}
+
+TEST_F(CommandLoopTest, LogOverAnExistingFile) {
+  struct Case {
+    const char* name;
+    std::string keys;
+    const char* a_log;  // afterwards
+    const char* b_log;
+  } cases[] = {
+      {"yes replaces", "log\ra.log\ryes\rk", Log_Header, nullptr},
+      {"Y replaces", "log\ra.log\rY\rk", Log_Header, nullptr},
+      {"n asks again", "log\ra.log\rn\rb.log\rk", "old\n", " DOS paf LOG: b.log"},
+      {"Enter asks again", "log\ra.log\r\rb.log\rk", "old\n", " DOS paf LOG: b.log"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePlatform local;
+    ScreenGrid local_grid;
+    Wirlo local_app(local.platform, local_grid);
+    local.files.Put(Settings_Path, Quiet_Settings);
+    local.files.Put("a.log", "old\n");
+    local.clock.now = fake.clock.now;
+    bool asked = false;
+    local.keys.on_key = [&](int) {
+      asked |= local_grid.Text_At(11, 21, 26) == "LOG exists, replace? y/[n]";
+    };
+    local.keys.Type(c.keys);
+    EXPECT_EQ(Run_Wirlo(local_app, Program_Path), 0);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(local.files.Get("a.log"), c.a_log);
+    if (c.b_log) {
+      EXPECT_EQ(local.files.Get("b.log").substr(0, 19), c.b_log);
+    }
+    EXPECT_TRUE(local_app.report.Log_Opened);
+    EXPECT_TRUE(local_app.report.Log_Mode);
+  }
+}
+
+TEST_F(CommandLoopTest, LogNamesThatCannotBeUsedLeaveLoggingOff) {
+  struct Case {
+    const char* name;
+    std::string typed;
+    std::string error;
+  } cases[] = {
+      {"empty name", "", "Error opening: "},
+      {"a PAF file", "indiv2.dat", "Error opening: indiv2.dat"},
+      {"another PAF file", "NOTES2.DAT", "Error opening: NOTES2.DAT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePlatform local;
+    ScreenGrid local_grid;
+    Wirlo local_app(local.platform, local_grid);
+    local.files.Put(Settings_Path, Quiet_Settings);
+    local.files.Put("INDIV2.DAT", std::string(92 * 2, 'i'));
+    local.files.Put("NOTES2.DAT", std::string(256, 'n'));
+    std::string error;
+    local.keys.on_key = [&](int key) {
+      if (key == 'k') error = local_grid.Text_At(12, 20, 37);
+    };
+    local.keys.Type("log\r" + c.typed + "\rk");
+    EXPECT_EQ(Run_Wirlo(local_app, Program_Path), 0);
+    EXPECT_EQ(error, Padded(c.error, 37));
+    EXPECT_FALSE(local_app.report.Log_Opened);
+    EXPECT_FALSE(local_app.report.Log_Mode);
+    EXPECT_EQ(local.files.Get("INDIV2.DAT"), std::string(92 * 2, 'i'));
+    EXPECT_EQ(local.files.Get("NOTES2.DAT"), std::string(256, 'n'));
+  }
+}
+
+TEST_F(CommandLoopTest, LogCreateFailureAsksForANameNextTime) {
+  fake.files.fail_create = true;
+  EXPECT_EQ(Run("log\ra.log\rklog\rb.log\rk"), 0);
+  EXPECT_EQ(Error_Text(10), Padded("Error opening: a.log", 37));
+  EXPECT_EQ(Error_Text(21), Padded("Error opening: b.log", 37));
+  EXPECT_FALSE(app.report.Log_Opened);
+}
+
+TEST_F(CommandLoopTest, NologThenLogResumesTheSameFileWithoutANewHeader) {
+  EXPECT_EQ(Run("log\ra.log\rknolog\rktest\rknmlog\rktest\rknm"), 0);
+  EXPECT_EQ(Seen(12, 32, "Logging Disabled"), 1);
+  EXPECT_EQ(Seen(12, 28, "Logging Enabled/Resumed"), 2);
+  EXPECT_EQ(Seen(11, 21, "Enter LOG name"), 6);  // only the first LOG asked: 6 keys typed into it
+  EXPECT_EQ(fake.files.Get("a.log"), std::string(Log_Header) +
+                                         "~o~This one goes just to the output file\n"
+                                         "~x~This one goes to both\n"
+                                         "This one goes to both (default)\n");
+  EXPECT_TRUE(app.report.Log_Mode);
+}
+
+TEST_F(CommandLoopTest, AFailedLogWriteIsShownOnceAndLoggingStops) {
+  fake.files.write_budget = static_cast<long>(std::string(Log_Header).size()) + 3;
+  EXPECT_EQ(Run("log\ra.log\rktest\rEknm\rq"), 0);
+  // One popup only: the keys that follow it land where the test expects them.
+  EXPECT_EQ(Error_Text(16), Padded("Error writing: a.log", 37));
+  EXPECT_EQ(At(18, 11, 31, 7), "Prompt?");
+  EXPECT_EQ(At(19, 12, 30, 19), "You Did NOT Press Y");
+  EXPECT_EQ(Error_Text(21), Padded("Invalid Command: ", 37));
+  EXPECT_FALSE(app.report.Log_Mode);
+  EXPECT_EQ(fake.files.Get("a.log"), Log_Header);
+  // The screen lines of the test still came.
+  EXPECT_EQ(Seen(6, 1, "This one goes to both (default)"), 1);
+}
+
+TEST_F(CommandLoopTest, EndOfInputShutsDownWithTheLogComplete) {
+  fake.files.Put("NAME2.DAT", Name_File_With({"SMITH", "Anna"}));
+  EXPECT_EQ(Run("log\ra.log\rknames\r"), 0);
+  EXPECT_EQ(grid.Text_At(1, 1, 7), "See Ya!");
+  EXPECT_EQ(fake.files.Get("a.log"), std::string(Log_Header) +
+                                         " \n \n --------------- Names Listing --------------\n"
+                                         " Name_Pointer: 1   Name_Token: SMITH\n"
+                                         " Name_Pointer: 2   Name_Token: Anna\n"
+                                         " ------------ End of Names Listing ----------\n");
+  EXPECT_EQ(app.report.Log_File, nullptr);  // closed
+}
+
+TEST_F(CommandLoopTest, NamesListsEveryTokenThenTheTotal) {
+  fake.files.Put("NAME2.DAT", Name_File_With({"SMITH", "", "ABCDEFGHIJKLMNOPQ"}));
+  EXPECT_EQ(Run("names\rk"), 0);
+  size_t summary = 6;
+  EXPECT_EQ(At(summary, 2, 3, 10), "Wirlo 1.0 ");  // the title bar was drawn again
+  EXPECT_EQ(At(summary, 4, 1, 75), Padded(" Name_Pointer: 1   Name_Token: SMITH", 75));
+  EXPECT_EQ(At(summary, 5, 1, 75), Padded(" Name_Pointer: 2   Name_Token: ", 75));
+  EXPECT_EQ(At(summary, 6, 1, 75), Padded(" Name_Pointer: 3   Name_Token: ABCDEFGHIJKLMNOPQ", 75));
+  EXPECT_EQ(At(summary, 12, 22, 26), "Total names: 3  Run Time: ");
+  EXPECT_EQ(At(summary, 14, 77, 3), "   ");  // the gauge is gone
+  EXPECT_EQ(app.report.Report_Line_Count, 0);
+}
+
+TEST_F(CommandLoopTest, NamesWithoutANameFileListsNothing) {
+  EXPECT_EQ(Run("names\rk"), 0);
+  EXPECT_EQ(At(6, 4, 1, 75), std::string(75, ' '));
+  EXPECT_EQ(At(6, 12, 22, 26), "Total names: 0  Run Time: ");
+}
+
+TEST_F(CommandLoopTest, HelpShowsTheCheatSheetThenTheLoopRedraws) {
+  EXPECT_EQ(Run("h\rk\r"), 0);
+  EXPECT_EQ(At(2, 2, 32, 17), "Wirlo Cheat-Sheet");
+  EXPECT_EQ(At(3, 4, 2, 57), Plain_Prompt);
+}
+
+TEST_F(CommandLoopTest, ReportMenusAreEnteredWhateverTheCase) {
+  for (const char* command : {"rin", "Rin", "RIN"}) {
+    SCOPED_TRACE(command);
+    screens.clear();
+    fake.keys.Type(std::string(command) + "\rx\r");
+    EXPECT_EQ(Run_Wirlo(app, Program_Path), 0);
+    EXPECT_EQ(At(4, 4, 2, 17), "Enter a Valid RIN");
+  }
+}
+
+TEST_F(CommandLoopTest, APromptLineTakesAtMostEightyCharacters) {
+  EXPECT_EQ(Run(std::string(85, 'q') + "\r"), 0);
+  EXPECT_EQ(app.Command_Text, std::string(80, 'q'));
+}
+
+TEST(MainPromptTest, OffersTheSwitchesThatApply) {
+  FakePlatform fake;
+  ScreenGrid grid;
+  Console console(grid, fake.keys, fake.display);
+  ReportChannel report(console);
+  struct Case {
+    bool log, wait;
+    const char* prompt;
+  } cases[] = {
+      {false, false, "Enter RIN, MRIN, NOTE, H (help), LOG, WAIT, or X (exit): "},
+      {true, false, "Enter RIN, MRIN, NOTE, H (help), NOLOG, WAIT, or X (exit): "},
+      {false, true, "Enter RIN, MRIN, NOTE, H (help), LOG, NOWAIT, or X (exit): "},
+      {true, true, "Enter RIN, MRIN, NOTE, H (help), NOLOG, NOWAIT, or X (exit): "},
+  };
+  for (const Case& c : cases) {
+    report.Log_Mode = c.log;
+    report.Wait_Mode = c.wait;
+    EXPECT_EQ(Main_Prompt(report), c.prompt);
+  }
+}
+
+}  // namespace
+}  // namespace wirlo

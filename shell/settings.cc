@@ -1,0 +1,67 @@
+#include "shell/settings.h"
+
+#include <cstdint>
+
+namespace wirlo {
+
+namespace {
+
+// Reads a file as DOS text mode does: CR LF comes as one LF, Ctrl-Z ends it.
+class DosTextReader {
+ public:
+  explicit DosTextReader(ReadHandle& file) : file_(file) {}
+
+  // The next character, or -1 at the end of the file.
+  int Next() {
+    int ch = Next_Byte();
+    if (ch == '\r') {
+      int after = Next_Byte();
+      if (after == '\n') return '\n';
+      if (after >= 0) --offset_;  // a lone CR stays a CR
+    }
+    return ch;
+  }
+
+ private:
+  int Next_Byte() {
+    if (ended_) return -1;
+    uint8_t byte;
+    if (file_.Read_At(offset_, &byte, 1) != 1 || byte == 0x1A) {
+      ended_ = true;
+      return -1;
+    }
+    ++offset_;
+    return byte;
+  }
+
+  ReadHandle& file_;
+  uint32_t offset_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace
+
+bool Setting_Is(int value, char lower_letter) {
+  if (value >= 'A' && value <= 'Z') value = value - 'A' + 'a';
+  return value == lower_letter;
+}
+
+std::string Settings_File_Name(const std::string& program_path) {
+  size_t slash = program_path.find_last_of("/\\");
+  size_t name_start = slash == std::string::npos ? 0 : slash + 1;
+  size_t length = program_path.size() - name_start;
+  if (length >= 4 && program_path[program_path.size() - 4] == '.')
+    return program_path.substr(0, program_path.size() - 3) + "PRM";
+  return program_path + ".PRM";
+}
+
+Settings Read_Settings(FileSystem& files, const std::string& program_path) {
+  Settings settings;
+  ReadHandle file(files, Settings_File_Name(program_path));
+  if (!file.Is_Open()) return settings;
+  DosTextReader reader(file);
+  for (int& value : settings.Values) value = reader.Next();
+  return settings;
+}
+
+}  // namespace wirlo

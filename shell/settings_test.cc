@@ -1,0 +1,76 @@
+#include "shell/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/testing/fake_platform.h"
+
+namespace wirlo {
+namespace {
+
+TEST(SettingsFileNameTest, ReplacesAThreeLetterExtensionElseAppendsPRM) {
+  struct Case {
+    const char* path;
+    const char* name;
+  } cases[] = {
+      {"C:\\GEN\\Wirlo.EXE", "C:\\GEN\\Wirlo.PRM"},
+      {"/usr/local/bin/wirlo", "/usr/local/bin/wirlo.PRM"},
+      {"/opt/wirlo.exe", "/opt/wirlo.PRM"},
+      {"/opt/wirlo.bin/wirlo", "/opt/wirlo.bin/wirlo.PRM"},  // a dot in the folder only
+      {"/opt/w.ab", "/opt/w.ab.PRM"},
+      {"/opt/.abc", "/opt/.PRM"},
+      {"", ".PRM"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Settings_File_Name(c.path), c.name) << c.path;
+}
+
+TEST(ReadSettingsTest, ReadsNineCharactersAsDosText) {
+  struct Case {
+    const char* name;
+    bool present;
+    std::string content;
+    int values[9];
+  } cases[] = {
+      {"no file", false, "", {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"W", true, "W", {'W', -1, -1, -1, -1, -1, -1, -1, -1}},
+      {"eight y and CR LF", true, "yyyyyyyy\r\n", {'y', 'y', 'y', 'y', 'y', 'y', 'y', 'y', '\n'}},
+      {"w and CR LF", true, "w\r\n", {'w', '\n', -1, -1, -1, -1, -1, -1, -1}},
+      {"short file", true, "wxn", {'w', 'x', 'n', -1, -1, -1, -1, -1, -1}},
+      {"empty file", true, "", {-1, -1, -1, -1, -1, -1, -1, -1, -1}},
+      {"only nine read", true, "abcdefghijkl", {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'}},
+      {"Ctrl-Z ends it", true, "ab\x1a" "cd", {'a', 'b', -1, -1, -1, -1, -1, -1, -1}},
+      {"lone CR kept", true, "a\rb", {'a', '\r', 'b', -1, -1, -1, -1, -1, -1}},
+      {"CR at the end", true, "a\r", {'a', '\r', -1, -1, -1, -1, -1, -1, -1}},
+      {"high byte", true, "\xE9", {0xE9, -1, -1, -1, -1, -1, -1, -1, -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeFileSystem files;
+    if (c.present) files.Put("/opt/wirlo.PRM", c.content);
+    files.Put("wirlo.PRM", "yyyyyyyyy");  // the current directory is not searched
+    Settings settings = Read_Settings(files, "/opt/wirlo");
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(settings.Values[i], c.values[i]) << "character " << i + 1;
+    EXPECT_EQ(files.Open_Handles(), 0);
+  }
+}
+
+TEST(ReadSettingsTest, UnopenableFileGivesZeros) {
+  FakeFileSystem files;
+  files.Put("/opt/wirlo.PRM", "wyyyyyyy,");
+  files.unopenable.insert("/opt/wirlo.PRM");
+  Settings settings = Read_Settings(files, "/opt/wirlo");
+  for (int value : settings.Values) EXPECT_EQ(value, 0);
+}
+
+TEST(SettingIsTest, FoldsUpperCaseLettersOnly) {
+  EXPECT_TRUE(Setting_Is('W', 'w'));
+  EXPECT_TRUE(Setting_Is('w', 'w'));
+  EXPECT_FALSE(Setting_Is('y', 'w'));
+  EXPECT_FALSE(Setting_Is(-1, 'w'));
+  EXPECT_FALSE(Setting_Is(0, 'n'));
+  EXPECT_FALSE(Setting_Is('W' + 0x80, 'w'));
+}
+
+}  // namespace
+}  // namespace wirlo

@@ -1,0 +1,93 @@
+#include "shell/wirlo.h"
+
+#include "console/frames.h"
+#include "paf/individual.h"
+#include "paf/marriage.h"
+#include "paf/name_table.h"
+#include "platform/stop_request.h"
+#include "screens/info_screens.h"
+#include "shell/command_loop.h"
+
+namespace wirlo {
+
+namespace {
+
+void Offer_Instructions(Wirlo& app) {
+  Console& console = app.console;
+  Draw_Right_Title_Bar(console, Banner_Text);
+  Write_At(console, 4, 2, "Would you like instructions? (y/n): ");
+  int key = Wait_Key(console);
+  if (key != 'y' && key != 'Y') return;
+  Show_Cheat_Sheet(console);
+  Show_Release_Notes(console);
+  Show_Research_Interests(console);
+  Show_Inside_Screen(console);
+  Show_Classifieds(console);
+}
+
+void Start_Up(Wirlo& app, const std::string& program_path) {
+  Setup_Screen(app.console);
+  app.settings = Read_Settings(app.platform.files, program_path);
+  if (!Setting_Is(app.settings.Skip_Welcome(), 'y')) Show_Welcome_Screen(app.console);
+  if (!Setting_Is(app.settings.Skip_Instructions(), 'y')) Offer_Instructions(app);
+  if (Setting_Is(app.settings.Wait_At_Start(), 'w')) app.report.Wait_Mode = true;
+  app.db.RIN_Count = Count_RINs(app.db);
+  app.db.MRIN_Count = Count_MRINs(app.db);
+  app.db.Name_Count = Count_Names(app.db);
+}
+
+// After a stop signal nothing may wait for a key: the keyboard need not
+// have seen the signal and could block.
+void Shut_Down(Wirlo& app, bool signalled) {
+  // Lines still buffered go out while the normal screen is up, so a failed
+  // write can still be reported; after that nothing is written any more.
+  if (!signalled) {
+    try {
+      Flush_Log(app.report);
+    } catch (const StopRequest&) {
+    }
+  }
+  app.console.Before_Key_Wait = nullptr;
+  Restore_Screen(app.console);
+  Say_Goodbye(app.console, !signalled);
+  Release_Name_Table(app.db);
+  Release_Couple_Table(app.db);
+  if (app.report.Log_Opened) Close_Log(app.report);
+}
+
+}  // namespace
+
+void ConsolePafHost::Show_Error(std::string_view text) { wirlo::Show_Error(console_, text); }
+
+void ConsolePafHost::Print_Line(std::string_view line) { wirlo::Print_Line(report_, line); }
+
+void ConsolePafHost::Show_Progress(uint32_t index, uint32_t last) {
+  wirlo::Show_Progress(console_, gauge_, index, last);
+}
+
+Wirlo::Wirlo(const Platform& platform, ScreenGrid& grid)
+    : platform(platform),
+      console(grid, platform.keys, platform.display),
+      report(console),
+      host(console, report, gauge),
+      db(platform.files, platform.memory, host) {
+  console.Before_Key_Wait = [this] { Flush_Log(report); };
+}
+
+int Run_Wirlo(Wirlo& app, const std::string& program_path) {
+  int status = 0;
+  bool signalled = false;
+  try {
+    Start_Up(app, program_path);
+    Run_Command_Loop(app);
+  } catch (const StopRequest& stop) {
+    // The end of input leaves as X does; a stop signal is handed back to
+    // main to re-raise after the terminal is restored.
+    signalled = stop.signal != 0;
+    if (signalled) status = 128 + stop.signal;
+  }
+  Shut_Down(app, signalled);
+  return status;
+}
+
+}  // namespace wirlo

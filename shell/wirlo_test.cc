@@ -1,0 +1,174 @@
+#include "shell/wirlo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/shell_test_support.h"
+
+namespace wirlo {
+namespace {
+
+constexpr const char* Question = "Would you like instructions? (y/n): ";
+
+// The centred title of a kept screen, blanks trimmed.
+std::string Title(const ScreenGrid& screen) {
+  std::string field = screen.Text_At(2, 3, 76);
+  size_t first = field.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return field.substr(first, field.find_last_not_of(' ') - first + 1);
+}
+
+struct StartUpTest : ShellTest {};
+
+TEST_F(StartUpTest, SettingsDecideWelcomeInstructionsAndWait) {
+  struct Case {
+    const char* name;
+    bool present;
+    std::string settings;
+    bool welcome, question, wait;
+  } cases[] = {
+      {"no settings file", false, "", true, true, false},
+      {"W", true, "W", true, true, true},
+      {"w and CR LF", true, "w\r\n", true, true, true},
+      {"eight y and CR LF", true, "yyyyyyyy\r\n", false, false, false},
+      {"other first character", true, "x-----yy-", false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePlatform local;
+    ScreenGrid local_grid;
+    Wirlo local_app(local.platform, local_grid);
+    if (c.present) local.files.Put(Settings_Path, c.settings);
+    std::vector<ScreenGrid> seen;
+    local.keys.on_key = [&](int) { seen.push_back(local_grid); };
+    // A key for the welcome screen, "n" for the question, then X.
+    std::string keys;
+    if (c.welcome) keys += "k";
+    if (c.question) keys += "n";
+    local.keys.Type(keys + "x\r");
+    EXPECT_EQ(Run_Wirlo(local_app, Program_Path), 0);
+    size_t i = 0;
+    if (c.welcome) {
+      ASSERT_LT(i, seen.size());
+      EXPECT_EQ(Title(seen[i++]), "Welcome to Wirlo");
+    }
+    if (c.question) {
+      ASSERT_LT(i, seen.size());
+      // Right-aligned banner, the question at row 4, column 2.
+      std::string banner = Banner_Text;
+      EXPECT_EQ(seen[i].Text_At(2, 79 - banner.size(), banner.size() + 1), banner + "\xB3");
+      EXPECT_EQ(seen[i].Text_At(4, 1, 37), std::string(" ") + Question);
+      ++i;
+    }
+    ASSERT_LT(i, seen.size());
+    std::string prompt = c.wait ? "Enter RIN, MRIN, NOTE, H (help), LOG, NOWAIT, or X (exit): "
+                                : "Enter RIN, MRIN, NOTE, H (help), LOG, WAIT, or X (exit): ";
+    EXPECT_EQ(seen[i].Text_At(4, 2, static_cast<int>(prompt.size())), prompt);
+    EXPECT_EQ(local_app.report.Wait_Mode, c.wait);
+  }
+}
+
+TEST_F(StartUpTest, EightYSettingsKeepTheLineFeedAsDelimiter) {
+  fake.files.Put(Settings_Path, "yyyyyyyy\r\n");
+  Run("x\r");
+  EXPECT_EQ(app.settings.Export_Delimiter(), '\n');
+  EXPECT_FALSE(Setting_Is(app.settings.List_Family(), 'n'));
+  EXPECT_TRUE(Setting_Is(app.settings.Skip_Notes_Question(), 'y'));
+  EXPECT_TRUE(Setting_Is(app.settings.Skip_Photo_Question(), 'y'));
+}
+
+TEST_F(StartUpTest, YesToTheInstructionsShowsFiveScreens) {
+  for (char yes : {'y', 'Y'}) {
+    SCOPED_TRACE(std::string(1, yes));
+    screens.clear();
+    fake.files.Put(Settings_Path, "-------");  // welcome and question
+    fake.keys.Type(std::string("k") + yes + "12345x\r");
+    EXPECT_EQ(Run_Wirlo(app, Program_Path), 0);
+    std::vector<std::string> titles;
+    for (size_t i = 2; i < 7 && i < screens.size(); ++i) titles.push_back(Title(screens[i]));
+    EXPECT_EQ(titles, (std::vector<std::string>{
+                          "Wirlo Cheat-Sheet", "Wirlo Version Release Notes",
+                          "I am Researching the Following:", "Inside Wirlo", "Classifieds"}));
+    EXPECT_EQ(At(7, 4, 2, 10), "Enter RIN,");
+  }
+}
+
+TEST_F(StartUpTest, AnyOtherAnswerSkipsTheInstructions) {
+  for (int answer : {int{'n'}, int{'\r'}, Key_Special + 80}) {
+    screens.clear();
+    fake.files.Put(Settings_Path, "-------");
+    fake.keys.Press('k');
+    fake.keys.Press(answer);
+    fake.keys.Type("x\r");
+    EXPECT_EQ(Run_Wirlo(app, Program_Path), 0);
+    EXPECT_EQ(At(2, 4, 2, 10), "Enter RIN,") << answer;
+  }
+}
+
+TEST_F(StartUpTest, CountsTheRecordsOfTheThreeFiles) {
+  fake.files.Put("INDIV2.DAT", std::string(92 * 4, '\0'));
+  fake.files.Put("MARR2.DAT", std::string(28 * 3, '\0'));
+  fake.files.Put("name2.dat", std::string(21 * 6 + 5, '\0'));
+  Run("x\r");
+  EXPECT_EQ(app.db.RIN_Count, 3);
+  EXPECT_EQ(app.db.MRIN_Count, 2);
+  EXPECT_EQ(app.db.Name_Count, 6);
+}
+
+TEST_F(StartUpTest, MissingPAFFilesCountZeroWithoutAMessage) {
+  EXPECT_EQ(Run("x\r"), 0);
+  EXPECT_EQ(app.db.RIN_Count, 0);
+  EXPECT_EQ(app.db.MRIN_Count, 0);
+  EXPECT_EQ(app.db.Name_Count, 0);
+  ASSERT_EQ(screens.size(), 2u);  // only the two keys of "x\r": no popup waited
+}
+
+TEST_F(StartUpTest, EndOfInputDuringStartUpStillShutsDown) {
+  fake.files.Put(Settings_Path, "");
+  EXPECT_EQ(Run(""), 0);
+  EXPECT_EQ(grid.Text_At(1, 1, 7), "See Ya!");
+}
+
+TEST_F(StartUpTest, AStopSignalShutsDownWithoutWaitingAndReportsTheSignal) {
+  fake.keys.Type("log\ra.log\rk");
+  fake.keys.Press(Key_Stop);
+  EXPECT_EQ(Run(""), 128 + 15);
+  EXPECT_EQ(grid.Text_At(1, 1, 7), "See Ya!");
+  EXPECT_EQ(grid.At(1, 1).fg, Colour_Default);
+  EXPECT_EQ(app.report.Log_File, nullptr);
+  EXPECT_NE(fake.files.Get("a.log").find("DOS paf LOG: a.log"), std::string::npos);
+}
+
+TEST_F(StartUpTest, ThePafHostServesTheReadersWithTheConsole) {
+  PafHost& host = app.host;
+  Setup_Screen(app.console);
+  host.Print_Line("a report line");
+  EXPECT_EQ(grid.Text_At(4, 1, 14), "a report line ");
+  host.Show_Progress(0, 50);
+  EXPECT_EQ(grid.At(14, 77).ch, 0xD5);
+  fake.keys.Press('k');
+  host.Show_Error("Error opening: INDIV2.DAT");
+  EXPECT_EQ(grid.Text_At(12, 20, 25), "Error opening: INDIV2.DAT");
+}
+
+TEST_F(StartUpTest, TheLogIsFlushedBeforeEveryKeyWait) {
+  struct CountingFile : TextFile {
+    int* flushes;
+    explicit CountingFile(int* f) : flushes(f) {}
+    bool Append_Line(std::string_view) override { return true; }
+    bool Flush() override {
+      ++*flushes;
+      return true;
+    }
+  };
+  int flushes = 0;
+  app.report.Log_File = std::make_unique<CountingFile>(&flushes);
+  fake.keys.Press('k');
+  Wait_Key(app.console);
+  EXPECT_EQ(flushes, 1);
+}
+
+}  // namespace
+}  // namespace wirlo
