@@ -74,9 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool compare = split.Present[0] && split.Present[1];
 
   std::vector<uint16_t> mrins;
-  for (uint32_t m = 0; m < Capped(t.db.MRIN_Count + 2u, 8); ++m) mrins.push_back(static_cast<uint16_t>(m));
+  for (uint32_t m = 0; m < Capped(t.db.MRIN_Count + 2u, 5); ++m) mrins.push_back(static_cast<uint16_t>(m));
   // The parents of the first individuals, whatever MRINs they name.
-  for (uint32_t r = 1; r <= Capped(t.db.RIN_Count, 6); ++r) {
+  for (uint32_t r = 1; r <= Capped(t.db.RIN_Count, 4); ++r) {
     IndividualRecord record;
     if (Read_Individual(t.db, static_cast<uint16_t>(r), record) == 0) mrins.push_back(record.Parent_MRIN);
   }

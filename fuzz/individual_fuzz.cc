@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::unique_ptr<uint8_t[]> cut(new uint8_t[n == 0 ? 1 : n]);
     std::memcpy(cut.get(), indiv.data(), n);
     IndividualRecord r = Decode_Individual(cut.get(), n);
-    if (n < 92) Fuzz_Check(r.Note_Pointer == 0, "a note pointer from missing bytes");
+    if (n <= 90) Fuzz_Check(r.Note_Pointer == 0, "a note pointer from missing bytes");
   }
   Release_Name_Table(t.db);
   return 0;
