@@ -19,9 +19,10 @@ namespace {
 class SearchHost : public CountingHost {
  public:
   std::string search;
+  bool searching = false;  // a note pad may hold lines that look like matches
   void Print_Line(std::string_view line) override {
     CountingHost::Print_Line(line);
-    if (line.rfind("\xFA ", 0) == 0)
+    if (searching && line.rfind("\xFA ", 0) == 0)
       Fuzz_Check(Contains_Text(line.substr(2), search), "a found line without the search text");
   }
 };
@@ -97,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Chains from every block of the file.
   for (uint32_t b = 0; b < Capped(Blocks_In(notes) + 1, 64); ++b) Check_Chain(files, notes, static_cast<uint16_t>(b));
 
+  host.searching = true;
   int complete = Find_In_Notes(db, search);
   if (notes_present && !(flags & 1)) Fuzz_Check(complete == 0, "the search stopped early");
   if (notes_present) Fuzz_Check(host.errors == 0, "an error with every file present");
