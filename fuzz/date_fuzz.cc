@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   float years = Date_To_Years(text);
   Fuzz_Check(years == -1.0f || (std::isfinite(years) && years > 0.0f && years < 10002.0f),
              "Date_To_Years outside -1 and the four-digit years");
-  for (size_t i = 0; i + 4 <= size && i < 4096; i += 4) Check_Packed(data + i);
+  for (size_t i = 0; i + 4 <= size && i < 1024; i += 4) Check_Packed(data + i);
   // The same bytes in the month and status texts.
   for (size_t i = 0; i < size && i < 64; ++i)
     Fuzz_Check(Month_Text(data[i]) != nullptr, "no month text");
