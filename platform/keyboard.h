@@ -11,6 +11,23 @@ constexpr int Key_Special = 0x100;
 constexpr int Key_End = -1;   // input has ended: the pipe closed, the terminal hung up
 constexpr int Key_Stop = -2;  // SIGINT, SIGTERM or SIGHUP arrived
 
+// The cursor and function keys, numbered by their DOS scan codes.
+constexpr int Key_Back_Tab = Key_Special + 15;  // Shift-Tab
+constexpr int Key_F1 = Key_Special + 59;        // F2 to F10 follow: 60 to 68
+constexpr int Key_F10 = Key_Special + 68;
+constexpr int Key_Home = Key_Special + 71;
+constexpr int Key_Up = Key_Special + 72;
+constexpr int Key_Page_Up = Key_Special + 73;
+constexpr int Key_Left = Key_Special + 75;
+constexpr int Key_Right = Key_Special + 77;
+constexpr int Key_Line_End = Key_Special + 79;  // the End key
+constexpr int Key_Down = Key_Special + 80;
+constexpr int Key_Page_Down = Key_Special + 81;
+constexpr int Key_Insert = Key_Special + 82;
+constexpr int Key_Delete = Key_Special + 83;
+constexpr int Key_F11 = Key_Special + 133;
+constexpr int Key_F12 = Key_Special + 134;
+
 class KeySource {
  public:
   virtual ~KeySource() = default;

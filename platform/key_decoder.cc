@@ -1,0 +1,197 @@
+#include "platform/key_decoder.h"
+
+#include <cstdint>
+
+#include "platform/cp437.h"
+#include "platform/keyboard.h"
+
+namespace wirlo {
+
+namespace {
+
+constexpr int Skipped = -4;
+constexpr uint8_t Esc = 0x1B;
+// Longer than any key's sequence: a runaway "ESC [" is dropped, not kept.
+constexpr size_t Max_Sequence = 32;
+
+// Keys of "ESC [ n ~" by n.
+int Tilde_Key(int n) {
+  switch (n) {
+    case 1: case 7: return Key_Home;
+    case 2: return Key_Insert;
+    case 3: return Key_Delete;
+    case 4: case 8: return Key_Line_End;
+    case 5: return Key_Page_Up;
+    case 6: return Key_Page_Down;
+    case 11: case 12: case 13: case 14: case 15: return Key_F1 + (n - 11);
+    case 17: case 18: case 19: case 20: case 21: return Key_F1 + 5 + (n - 17);
+    case 23: return Key_F11;
+    case 24: return Key_F12;
+    default: return Skipped;
+  }
+}
+
+// Keys of "ESC [ x" and "ESC O x" by their final letter.
+int Letter_Key(char c) {
+  switch (c) {
+    case 'A': return Key_Up;
+    case 'B': return Key_Down;
+    case 'C': return Key_Right;
+    case 'D': return Key_Left;
+    case 'H': return Key_Home;
+    case 'F': return Key_Line_End;
+    case 'Z': return Key_Back_Tab;
+    case 'P': case 'Q': case 'R': case 'S': return Key_F1 + (c - 'P');
+    default: return Skipped;
+  }
+}
+
+}  // namespace
+
+void KeyDecoder::Consume(size_t n) {
+  start_ += n;
+  if (start_ >= pending_.size()) {
+    pending_.clear();
+    start_ = 0;
+  }
+}
+
+void KeyDecoder::Discard() {
+  pending_.clear();
+  start_ = 0;
+  after_cr_ = false;
+}
+
+int KeyDecoder::Next_Key(bool idle) {
+  while (Has_Pending()) {
+    uint8_t b = static_cast<uint8_t>(pending_[start_]);
+    int key;
+    if (b == Esc) {
+      key = Decode_Escape(idle);
+    } else if (b >= 0x80) {
+      key = Decode_Utf8(idle);
+    } else {
+      Consume(1);
+      key = b;
+      if (b == '\n' && after_cr_) key = Skipped;
+      else if (b == '\n') key = 13;
+      else if (b == 0x7F) key = 8;  // the Backspace key of most terminals
+    }
+    if (key == Key_None) return Key_None;
+    if (key == Skipped) {
+      // A dropped LF ends the CR LF pair; other dropped bytes are not keys
+      // and leave it alone.
+      if (b == '\n') after_cr_ = false;
+      continue;
+    }
+    after_cr_ = (key == 13 && b == '\r');
+    return key;
+  }
+  return Key_None;
+}
+
+int KeyDecoder::Decode_Escape(bool idle) {
+  size_t avail = pending_.size() - start_;
+  const char* p = pending_.data() + start_;
+  if (avail == 1) {
+    if (!idle) return Key_None;
+    Consume(1);
+    return 27;
+  }
+  if (p[1] == 'O') {
+    if (avail == 2) {
+      if (!idle) return Key_None;
+      Consume(1);
+      return 27;
+    }
+    Consume(3);
+    return Letter_Key(p[2]);
+  }
+  if (p[1] != '[') {
+    // ESC followed by an ordinary byte: the ESC key, then that byte.
+    Consume(1);
+    return 27;
+  }
+  // The Linux console sends F1 to F5 as "ESC [ [ A" to "ESC [ [ E".
+  if (avail >= 3 && p[2] == '[') {
+    if (avail == 3) {
+      if (!idle) return Key_None;
+      Consume(1);
+      return 27;
+    }
+    char c = p[3];
+    Consume(4);
+    return (c >= 'A' && c <= 'E') ? Key_F1 + (c - 'A') : Skipped;
+  }
+  // ESC [ parameters (0x30-0x3F) intermediates (0x20-0x2F) final (0x40-0x7E).
+  size_t i = 2;
+  while (i < avail && i < Max_Sequence && static_cast<uint8_t>(p[i]) >= 0x20 &&
+         static_cast<uint8_t>(p[i]) <= 0x3F)
+    ++i;
+  if (i == Max_Sequence) {
+    Consume(i);
+    return Skipped;
+  }
+  if (i == avail) {
+    if (!idle) return Key_None;
+    // Only part of a sequence came: take the ESC alone, the rest as typed.
+    Consume(1);
+    return 27;
+  }
+  char final_byte = p[i];
+  if (static_cast<uint8_t>(final_byte) < 0x40 || static_cast<uint8_t>(final_byte) > 0x7E) {
+    // Not a sequence after all.
+    Consume(1);
+    return 27;
+  }
+  // The first parameter; a modifier after ";" (Ctrl, Shift) is ignored.
+  int first = 0;
+  for (size_t j = 2; j < i && p[j] >= '0' && p[j] <= '9'; ++j)
+    if (first < 1000) first = first * 10 + (p[j] - '0');
+  Consume(i + 1);
+  if (final_byte == '~') return Tilde_Key(first);
+  return Letter_Key(final_byte);
+}
+
+int KeyDecoder::Decode_Utf8(bool idle) {
+  size_t avail = pending_.size() - start_;
+  const uint8_t* p = reinterpret_cast<const uint8_t*>(pending_.data() + start_);
+  uint8_t lead = p[0];
+  size_t length;
+  uint32_t cp;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    cp = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    cp = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    cp = lead & 0x07;
+  } else {
+    Consume(1);  // not a lead byte
+    return Skipped;
+  }
+  for (size_t i = 1; i < length; ++i) {
+    if (i == avail) {
+      if (!idle) return Key_None;
+      Consume(i);
+      return Skipped;
+    }
+    if ((p[i] & 0xC0) != 0x80) {
+      Consume(i);  // cut short; the byte that broke it starts afresh
+      return Skipped;
+    }
+    cp = (cp << 6) | (p[i] & 0x3F);
+  }
+  Consume(length);
+  static const uint32_t smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < smallest[length]) return Skipped;  // an overlong form
+  // Surrogates find nothing below; glyphs of control bytes
+  // are refused so that typing "←" cannot act as the ESC key.
+  int byte = Unicode_To_Cp437(cp);
+  if (byte < 0x20 || byte == 0x7F) return Skipped;
+  return byte;
+}
+
+}  // namespace wirlo

@@ -1,0 +1,27 @@
+#include "platform/posix_clock.h"
+
+#include <time.h>
+
+namespace wirlo {
+
+uint64_t PosixClock::Elapsed_Ms() {
+  auto elapsed = std::chrono::steady_clock::now() - start_;
+  return static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+LocalTime PosixClock::Local_Now() {
+  time_t now = time(nullptr);
+  struct tm tm;
+  LocalTime t;
+  if (localtime_r(&now, &tm) == nullptr) return t;
+  t.year = tm.tm_year + 1900;
+  t.month = tm.tm_mon + 1;
+  t.day = tm.tm_mday;
+  t.hour = tm.tm_hour;
+  t.minute = tm.tm_min;
+  t.second = tm.tm_sec;
+  return t;
+}
+
+}  // namespace wirlo

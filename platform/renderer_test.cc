@@ -1,0 +1,146 @@
+#include "platform/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace wirlo {
+namespace {
+
+// The output with every CSI sequence (ESC [ ... final) taken out.
+std::string Without_Sequences(const std::string& out) {
+  std::string text;
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (out[i] == '\x1b' && i + 1 < out.size() && out[i + 1] == '[') {
+      i += 2;
+      while (i < out.size() && !(out[i] >= 0x40 && out[i] <= 0x7E)) ++i;
+      continue;
+    }
+    text.push_back(out[i]);
+  }
+  return text;
+}
+
+const RenderTarget kAnsi{ColourMode::Ansi16, 80, 25};
+const RenderTarget kTrue{ColourMode::Truecolor, 80, 25};
+
+TEST(Renderer, DataBytesNeverReachTheTerminalAsControlCodes) {
+  ScreenGrid grid(32, 8);
+  for (int b = 0; b < 256; ++b) {
+    grid.Set_Cursor(b / 32 + 1, b % 32 + 1);
+    grid.Write_Text(std::string(1, static_cast<char>(b)));
+  }
+  std::string text = Without_Sequences(Render_Frame(nullptr, grid, kAnsi));
+  for (unsigned char c : text) EXPECT_FALSE(c < 0x20 || c == 0x7F) << "control byte " << int(c);
+  EXPECT_NE(text.find("\u2190"), std::string::npos);  // 0x1B as its arrow
+  EXPECT_NE(text.find("\u2302"), std::string::npos);  // 0x7F
+  EXPECT_NE(text.find("\u00FC"), std::string::npos);  // 0x81
+}
+
+TEST(Renderer, FullFrameClearsAndPaintsEveryCell) {
+  ScreenGrid grid(10, 3);
+  grid.Set_Cursor(2, 3);
+  grid.Write_Text("Hi");
+  std::string out = Render_Frame(nullptr, grid, kAnsi);
+  EXPECT_NE(out.find("\x1b[2J"), std::string::npos);
+  EXPECT_EQ(Without_Sequences(out), std::string(10, ' ') + "  Hi      " + std::string(10, ' '));
+  // The cursor ends where the grid has it: row 2, column 5.
+  EXPECT_NE(out.rfind("\x1b[2;5H"), std::string::npos);
+  EXPECT_GT(out.rfind("\x1b[2;5H"), out.rfind("Hi"));
+}
+
+TEST(Renderer, OnlyChangedCellsAreSent) {
+  ScreenGrid before(80, 25);
+  before.Set_Cursor(1, 1);
+  before.Write_Text("Name: Smith");
+  ScreenGrid after = before;
+  after.Set_Cursor(10, 40);
+  after.Write_Text("Q");
+  after.Set_Cursor(1, 1);
+  std::string out = Render_Frame(&before, after, kAnsi);
+  EXPECT_EQ(Without_Sequences(out), "Q");
+  EXPECT_NE(out.find("\x1b[10;40H"), std::string::npos);
+  EXPECT_EQ(out.find("\x1b[2J"), std::string::npos);
+
+  // Nothing changed: nothing sent. Only the cursor moved: only a move.
+  EXPECT_EQ(Render_Frame(&after, after, kAnsi), "");
+  ScreenGrid moved = after;
+  moved.Set_Cursor(5, 6);
+  std::string move = Render_Frame(&after, moved, kAnsi);
+  EXPECT_EQ(Without_Sequences(move), "");
+  EXPECT_NE(move.find("\x1b[5;6H"), std::string::npos);
+}
+
+TEST(Renderer, AnotherSizeRepaintsWhole) {
+  ScreenGrid small(40, 10), large(80, 25);
+  std::string out = Render_Frame(&small, large, kAnsi);
+  EXPECT_NE(out.find("\x1b[2J"), std::string::npos);
+  EXPECT_EQ(Without_Sequences(out).size(), 80u * 25u);
+}
+
+TEST(Renderer, ColoursInBothModes) {
+  struct Case {
+    const char* name;
+    RenderTarget target;
+    uint8_t fg, bg;
+    const char* sgr;
+  } cases[] = {
+      {"white on blue", kAnsi, 7, 1, "\x1b[37;44m"},
+      {"yellow on blue", kAnsi, 14, 1, "\x1b[93;44m"},
+      {"red on brown", kAnsi, 4, 6, "\x1b[31;43m"},
+      {"light blue on light red", kAnsi, 9, 12, "\x1b[94;101m"},
+      {"black on cyan", kAnsi, 0, 3, "\x1b[30;46m"},
+      {"terminal default", kAnsi, Colour_Default, Colour_Default, "\x1b[39;49m"},
+      {"truecolor yellow on blue", kTrue, 14, 1, "\x1b[38;2;255;255;85;48;2;0;0;170m"},
+      {"truecolor brown on default", kTrue, 6, Colour_Default, "\x1b[38;2;170;85;0;49m"},
+  };
+  for (const Case& c : cases) {
+    ScreenGrid grid(4, 1);
+    grid.Set_Text_Colour(c.fg);
+    grid.Set_Back_Colour(c.bg);
+    grid.Write_Text("ab");
+    std::string out = Render_Frame(nullptr, grid, c.target);
+    EXPECT_NE(out.find(c.sgr), std::string::npos) << c.name;
+    // The two cells of one colour share one SGR.
+    size_t first = out.find(c.sgr);
+    EXPECT_EQ(out.find(c.sgr, first + 1), std::string::npos) << c.name;
+  }
+}
+
+TEST(Renderer, ColourModeFromEnvironment) {
+  EXPECT_EQ(Colour_Mode_From_Env("truecolor"), ColourMode::Truecolor);
+  EXPECT_EQ(Colour_Mode_From_Env("24bit"), ColourMode::Truecolor);
+  EXPECT_EQ(Colour_Mode_From_Env(""), ColourMode::Ansi16);
+  EXPECT_EQ(Colour_Mode_From_Env(nullptr), ColourMode::Ansi16);
+}
+
+TEST(Renderer, SmallTerminalGetsTheNotice) {
+  ScreenGrid grid(80, 25);
+  grid.Write_Text("Report");
+  struct Case {
+    const char* name;
+    int columns, rows;
+    bool notice;
+  } cases[] = {
+      {"exact", 80, 25, false}, {"larger", 132, 50, false}, {"unknown size", 0, 0, false},
+      {"narrow", 79, 40, true}, {"short", 100, 24, true},
+  };
+  for (const Case& c : cases) {
+    RenderTarget target{ColourMode::Ansi16, c.columns, c.rows};
+    std::string text = Without_Sequences(Render_Frame(nullptr, grid, target));
+    bool has_notice = text.find("at least 80x25") != std::string::npos;
+    EXPECT_EQ(has_notice, c.notice) << c.name;
+    EXPECT_EQ(text.find("Report") != std::string::npos, !c.notice) << c.name;
+  }
+}
+
+TEST(Renderer, OpenAndCloseUseTheAlternateScreen) {
+  EXPECT_NE(Render_Open().find("\x1b[?1049h"), std::string::npos);
+  std::string close = Render_Close();
+  EXPECT_NE(close.find("\x1b[0m"), std::string::npos);
+  EXPECT_NE(close.find("\x1b[?25h"), std::string::npos);
+  EXPECT_NE(close.find("\x1b[?1049l"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace wirlo
