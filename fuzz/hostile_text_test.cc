@@ -144,9 +144,11 @@ TEST(HostileText, EveryByteReachesTheTerminalAsItsGlyph) {
       previous = &grid;
     }
     // A blank may be drawn by moving past it, so byte 32 need not be sent.
-    for (int b = 1; b <= 255; ++b)
-      if (b != ' ') EXPECT_TRUE(shown.count(Cp437_To_Unicode(static_cast<uint8_t>(b))))
-          << "byte " << b << " never shown as its glyph U+" << std::hex << Cp437_To_Unicode(static_cast<uint8_t>(b));
+    for (int b = 1; b <= 255; ++b) {
+      if (b == ' ') continue;
+      uint32_t glyph = Cp437_To_Unicode(static_cast<uint8_t>(b));
+      EXPECT_TRUE(shown.count(glyph)) << "byte " << b << " never shown as its glyph U+" << std::hex << glyph;
+    }
   }
 }
 
