@@ -137,6 +137,9 @@ int main(int argc, char** argv) {
       ok &= Write(root / "children", suffix, Join_Files(flags, chi, 3));
       std::string not_[] = {"army", d.indiv, d.notes};
       ok &= Write(root / "notes", suffix, Join_Files(flags, not_, 3));
+      // The console seeds page and log as well (flags bits 1 and 2).
+      std::string all[] = {d.indiv, d.marr, d.names, d.notes};
+      ok &= Write(root / "console", suffix, Join_Files(static_cast<uint8_t>(flags | 0x06), all, 4));
     }
   }
   // One seed with NOTES2.DAT missing, one with every name file missing.
