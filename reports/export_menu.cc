@@ -1,0 +1,110 @@
+#include "reports/export_menu.h"
+
+#include "console/frames.h"
+#include "paf/individual.h"
+#include "paf/marriage.h"
+#include "paf/paf_date.h"
+#include "reports/report_text.h"
+
+namespace wirlo {
+
+namespace {
+
+constexpr const char* Export_Prompt = "Enter RIN, MRIN, or X (exit): ";
+
+struct ExportAnswer {
+  const char* Word;
+  void (*Run)(Wirlo& app);  // null: leave the menu
+};
+
+const ExportAnswer Export_Answers[] = {
+    {"x", nullptr},
+    {"mrin", Export_MRINs},
+    {"rin", Export_RINs},
+};
+
+// The byte between fields: the ninth setting's low byte (so a short
+// settings file's -1 gives 0xFF), a comma where no settings file was read.
+int Delimiter(const Wirlo& app) {
+  int value = app.settings.Export_Delimiter();
+  return value == 0 ? ',' : static_cast<unsigned char>(value);
+}
+
+// A year difference of two dates, 0 unless both give a year.
+float Years_Between(float from, float to) { return from > 0 && to > 0 ? to - from : 0; }
+
+}  // namespace
+
+void Run_Export_Menu(Wirlo& app) {
+  if (app.settings.Values[8] == 0) app.settings.Values[8] = ',';
+  for (;;) {
+    Read_Menu_Answer(app, Export_Prompt);
+    const ExportAnswer* chosen = nullptr;
+    for (const ExportAnswer& answer : Export_Answers)
+      if (app.Command_Text == answer.Word) chosen = &answer;
+    if (!chosen) {
+      Show_Message(app.console, "Invalid option: " + app.Command_Text);
+      continue;
+    }
+    if (!chosen->Run) return;
+    chosen->Run(app);
+    Show_Error(app.console, "Done!");
+    Clear_Report_Area(app.report);
+  }
+}
+
+void Export_MRINs(Wirlo& app) {
+  PafDatabase& db = app.db;
+  int d = Delimiter(app);
+  Print(app, Log_Blank);
+  Print(app, Log_Blank);
+  Print_Text(app, "MRIN%cGroom%cBride%cgRIN%cbRIN%cDate%cPlace%cGroom_Age%cBride_Age", d, d, d, d,
+             d, d, d, d);
+  uint32_t count = db.MRIN_Count;
+  for (uint32_t m = 1; m <= count; ++m) {
+    Resolve_MRIN_Name(db, static_cast<uint16_t>(m));
+    Show_Record_Progress(app, m, count);
+    uint16_t groom_rin = db.Mrin.Husband_RIN, bride_rin = db.Mrin.Wife_RIN;
+    Resolve_RIN_Name(db, groom_rin);
+    std::string groom = db.Rin.Full_Name;
+    float groom_born = Date_To_Years(db.Rin.Birth_Date);
+    Resolve_RIN_Name(db, bride_rin);
+    float bride_born = Date_To_Years(db.Rin.Birth_Date);
+    std::string bride = db.Rin.Full_Name;
+    float married = Date_To_Years(db.Mrin.Marriage_Date);
+    float groom_age = 0, bride_age = 0;
+    // A marriage without a year gives no ages at all.
+    if (married >= 1) {
+      groom_age = Years_Between(groom_born, married);
+      bride_age = Years_Between(bride_born, married);
+    }
+    Print_Text(app, "%u%c%s%c%s%c%u%c%u%c%s%c%s%c%.2f%c%.2f", static_cast<unsigned>(m), d,
+               groom.c_str(), d, bride.c_str(), d, static_cast<unsigned>(groom_rin), d,
+               static_cast<unsigned>(bride_rin), d, db.Mrin.Marriage_Date.c_str(), d,
+               db.Mrin.Marriage_Place.c_str(), d, static_cast<double>(groom_age), d,
+               static_cast<double>(bride_age));
+  }
+}
+
+void Export_RINs(Wirlo& app) {
+  PafDatabase& db = app.db;
+  int d = Delimiter(app);
+  Print(app, Log_Blank);
+  Print(app, Log_Blank);
+  Print_Text(app, "RIN%cName%cParent's MRIN%cBirth%cBirth Place%cDeath%cDeath Place%cSex%cAge@Death",
+             d, d, d, d, d, d, d, d);
+  uint32_t count = db.RIN_Count;
+  for (uint32_t r = 1; r <= count; ++r) {
+    Resolve_RIN_Name(db, static_cast<uint16_t>(r));
+    Show_Record_Progress(app, r, count);
+    const RinView& rin = db.Rin;
+    float died = Date_To_Years(rin.Death_Date), born = Date_To_Years(rin.Birth_Date);
+    float age = Years_Between(born, died);
+    Print_Text(app, "%u%c%s%c%u%c%s%c%s%c%s%c%s%c%s%c%.2f", static_cast<unsigned>(r), d,
+               rin.Full_Name.c_str(), d, static_cast<unsigned>(rin.Parent_MRIN), d,
+               rin.Birth_Date.c_str(), d, rin.Birth_Place.c_str(), d, rin.Death_Date.c_str(), d,
+               rin.Death_Place.c_str(), d, rin.Sex_Text.c_str(), d, static_cast<double>(age));
+  }
+}
+
+}  // namespace wirlo
