@@ -12,13 +12,18 @@
 #include "platform/cp437.h"
 #include "platform/renderer.h"
 #include "platform/screen_grid.h"
+#include "platform/stop_request.h"
+#include "reports/mrin_menu.h"
+#include "reports/note_menu.h"
+#include "reports/rin_menu.h"
+#include "shell/wirlo.h"
 
 namespace wirlo {
 namespace {
 
 // Fifteen tokens of 17 bytes hold the values 1 to 255 once each; one
 // individual's five name pieces and ten place pieces point at all of them.
-void Put_Hostile_Database(TestDatabase& t) {
+PafWriter Hostile_Database() {
   PafWriter w;
   uint16_t token[15];
   for (int i = 0; i < 15; ++i) {
@@ -45,7 +50,7 @@ void Put_Hostile_Database(TestDatabase& t) {
   m.Wife_RIN = 2;
   for (int i = 0; i < 5; ++i) m.Place[i] = token[5 + i];
   w.Marriage_Record(m);
-  t.Open(w);
+  return w;
 }
 
 // Writes the texts into grids row by row, a new grid when one is full.
@@ -104,7 +109,7 @@ void Check_Output(const std::string& out, std::set<uint32_t>& shown) {
 
 TEST(HostileText, EveryByteReachesTheTerminalAsItsGlyph) {
   TestDatabase t;
-  Put_Hostile_Database(t);
+  t.Open(Hostile_Database());
   ASSERT_EQ(Resolve_RIN_Name(t.db, 1), 0);
   std::vector<std::string> texts = {t.db.Rin.Full_Name, t.db.Rin.Birth_Place, t.db.Rin.Death_Place};
   std::set<uint8_t> bytes;
@@ -150,6 +155,46 @@ TEST(HostileText, EveryByteReachesTheTerminalAsItsGlyph) {
       EXPECT_TRUE(shown.count(glyph)) << "byte " << b << " never shown as its glyph U+" << std::hex << glyph;
     }
   }
+}
+
+// The same records through the report commands, with the screen rendered
+// at every key wait: the summaries, listings and note pads bring no control
+// byte to the terminal either.
+TEST(HostileText, ReportScreensCarryNoControlBytes) {
+  FakePlatform fake;
+  Hostile_Database().Put_Into(fake.files);
+  ScreenGrid grid;
+  Wirlo app(fake.platform, grid);
+  app.db.RIN_Count = Count_RINs(app.db);
+  app.db.MRIN_Count = Count_MRINs(app.db);
+  app.db.Name_Count = Count_Names(app.db);
+  std::vector<ScreenGrid> screens;
+  fake.keys.on_key = [&](int) { screens.push_back(grid); };
+  fake.keys.Type(std::string(400, ' '));
+  try {
+    Show_RIN_Summary(app, 1);
+    List_All_RINs(app);
+    Show_MRIN_Summary(app, 1);
+    List_All_MRINs(app);
+    Show_One_Note_Pad(app, 1);
+    List_All_Note_Pads(app);
+  } catch (const StopRequest&) {
+    FAIL() << "the reports wanted more than 400 keys";
+  }
+  screens.push_back(grid);
+
+  RenderTarget target;
+  std::set<uint32_t> shown;
+  const ScreenGrid* previous = nullptr;
+  for (const ScreenGrid& screen : screens) {
+    Check_Output(Render_Frame(previous, screen, target), shown);
+    if (HasFatalFailure()) return;
+    previous = &screen;
+  }
+  // The first bytes of the name and of the note reached the screen as glyphs.
+  EXPECT_TRUE(shown.count(Cp437_To_Unicode(1)));   // U+263A
+  EXPECT_TRUE(shown.count(Cp437_To_Unicode(7)));   // U+2022, not BEL
+  EXPECT_TRUE(shown.count(Cp437_To_Unicode(27)));  // U+2190, not ESC
 }
 
 }  // namespace
