@@ -69,9 +69,9 @@ void Log_Command(Wirlo& app) {
         Show_Error(app.console, "Error opening: " + name);
         return;
       }
-      ReadHandle existing(files, name);
-      if (!existing.Is_Open()) break;
-      existing.Close();
+      // Only a look: a file opened through a read handle counts as read by
+      // this program and could not be replaced any more.
+      if (!files.Exists(name)) break;
       Ask_Text(app.console, "LOG exists, replace? y/[n]");
       char first = app.console.Reply_Text.empty() ? '\0' : app.console.Reply_Text[0];
       if (first == 'y' || first == 'Y') break;

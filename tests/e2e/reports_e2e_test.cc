@@ -1,0 +1,408 @@
+// The report menus on the sample database, typed on a pty: what the screen
+// shows and, with LOG on, what the log receives, against the same readers
+// run in-process.
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "paf/notes.h"
+#include "paf/paf_date.h"
+#include "platform/cp437.h"
+#include "tests/e2e/pty_session.h"
+#include "tests/e2e/sample_truth.h"
+#include "tests/e2e/wirlo_sandbox.h"
+
+namespace wirlo {
+namespace {
+
+constexpr const char* Nolog_Prompt = "Enter RIN, MRIN, NOTE, H (help), NOLOG, WAIT, or X (exit): ";
+constexpr const char* Nolog_Nowait_Prompt =
+    "Enter RIN, MRIN, NOTE, H (help), NOLOG, NOWAIT, or X (exit): ";
+
+// The log's lines after its two header lines.
+std::string Log_Body(const std::string& log) {
+  size_t first = log.find('\n');
+  if (first == std::string::npos) return "";
+  size_t second = log.find('\n', first + 1);
+  return second == std::string::npos ? "" : log.substr(second + 1);
+}
+
+// What the log receives for these Print_Line calls.
+std::string Logged(const std::vector<std::string>& lines) {
+  std::string out, line;
+  for (const std::string& l : lines)
+    if (Logged_Form(l, &line)) out += line + "\n";
+  return out;
+}
+
+// The screen lines of these Print_Line calls, in order.
+std::vector<std::string> Shown(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  std::string line;
+  for (const std::string& l : lines)
+    if (Screen_Form(l, &line)) out.push_back(line);
+  return out;
+}
+
+std::string Underline(const std::string& text) { return " " + std::string(text.size() - 1, '-'); }
+
+std::string Title_Field(const PtySession& s) {
+  std::string row = s.Row(2);
+  const std::string bar = "\u2502";
+  size_t open = row.find(bar), close = row.rfind(bar);
+  if (open == std::string::npos || close == open) return "";
+  return row.substr(open + bar.size(), close - open - bar.size());
+}
+
+// Report rows 4 onwards as the screen shows them, trimmed (n rows), without the gauge.
+std::vector<std::string> Report_Rows(const PtySession& s, int n) {
+  std::vector<std::string> rows;
+  for (int r = 4; r < 4 + n && r <= 24; ++r) rows.push_back(Report_Text(s, r));
+  return rows;
+}
+
+// Starts logging into name from the main prompt.
+::testing::AssertionResult Start_Log(PtySession& s, const std::string& name,
+                                     const std::string& prompt = Main_Prompt_Plain) {
+  ::testing::AssertionResult r = Answer(s, prompt, "log");
+  if (!r) return r;
+  r = Dismiss(s, "Enter LOG name", name + "\r");
+  if (!r) return r;
+  return Dismiss(s, "Logging Enabled/Resumed");
+}
+
+class ReportsTest : public ::testing::Test {
+ protected:
+  SampleTruth truth;
+};
+
+TEST_F(ReportsTest, RinSummaryWithNotesAndPhoto) {
+  WirloSandbox box;  // every question asked, siblings listed
+  PtySession s;
+  WIRLO_START_OR_SKIP(s, box.Options());
+  ASSERT_TRUE(Start_Log(s, "rin.log"));
+  ASSERT_TRUE(Answer(s, Nolog_Prompt, "rin"));
+  ASSERT_TRUE(Answer(s, Rin_Prompt, "12"));
+
+  RinView rin = truth.Rin(12);
+  std::string heading = "RIN: 12    " + rin.Full_Name;
+  std::vector<std::string> lines = {"~o~ ", "~o~ ", "~o~ " + heading,
+                                    " Born " + rin.Birth_Date + " in " + rin.Birth_Place,
+                                    " Died " + rin.Death_Date + " in " + rin.Death_Place};
+  float birth = Date_To_Years(rin.Birth_Date), death = Date_To_Years(rin.Death_Date);
+  if (birth > 0 && death > 0) {
+    char age[64];
+    std::snprintf(age, sizeof age, " Died at age %.2f", static_cast<double>(death - birth));
+    lines.push_back(age);
+  }
+  lines.push_back(" Sex: " + rin.Sex_Text);
+  lines.push_back("");
+  lines.push_back(" Child of: ");
+  ASSERT_NE(rin.Parent_MRIN, 0);
+  MrinView parents = truth.Mrin(rin.Parent_MRIN);
+  lines.push_back("    " + parents.Couple_Text + "  {m" + std::to_string(rin.Parent_MRIN) + "/g" +
+                  std::to_string(parents.Husband_RIN) + "/b" + std::to_string(parents.Wife_RIN) + "}");
+  lines.push_back(" ");
+  lines.push_back(" - Siblings from Above Parent(s) -");
+  std::vector<std::string> siblings = truth.Children(rin.Parent_MRIN);
+  lines.insert(lines.end(), siblings.begin(), siblings.end());
+  lines.push_back(" ---------------------------------");
+  lines.push_back(" " + std::to_string(siblings.size()) + " sibling(s)");
+
+  ASSERT_TRUE(Wait_Popup(s, "View Notes?")) << s.Screen_Text();
+  // The heading centred in the title bar, the summary below it.
+  std::string field = Title_Field(s);
+  size_t n = heading.size();
+  EXPECT_EQ(field, std::string((76 - n) / 2, ' ') + Cp437_To_Utf8(heading) +
+                       std::string(76 - n - (76 - n) / 2, ' '));
+  std::vector<std::string> shown = Shown(lines);
+  std::vector<std::string> rows = Report_Rows(s, static_cast<int>(shown.size()));
+  for (size_t i = 0; i < shown.size() && i < rows.size(); ++i)
+    if (i + 4 < 11 || i + 4 > 13) {
+      EXPECT_EQ(rows[i], shown[i]) << "row " << i + 4;
+    }
+
+  s.Send("y");
+  std::vector<std::string> notes = truth.Note_Pad(12);
+  ASSERT_FALSE(notes.empty());
+  ASSERT_TRUE(Wait_Popup(s, " Done! ")) << s.Screen_Text();
+  std::string first_note;
+  ASSERT_TRUE(Screen_Form(notes[0], &first_note));
+  EXPECT_EQ(s.Row_Trimmed(4), first_note);
+  s.Send("\r");
+  ASSERT_TRUE(Dismiss(s, "View Photo?", "y"));
+  // The shipped viewer shows the picture until a key.
+  ASSERT_TRUE(s.Wait_For_Text("RIN12.GIF  Press any key")) << s.Screen_Text();
+  s.Send(" ");
+  ASSERT_TRUE(Wait_Popup(s, " Displayed!")) << s.Screen_Text();
+  EXPECT_EQ(s.Row_Trimmed(2).substr(0, 4 + 9), " \u2502Wirlo 1.0");
+  s.Send("\r");
+  ASSERT_TRUE(Answer(s, Rin_Prompt, "x"));
+  ASSERT_TRUE(Quit(s, Nolog_Prompt));
+
+  lines.insert(lines.end(), notes.begin(), notes.end());
+  EXPECT_EQ(Log_Body(box.Read("rin.log")), Logged(lines));
+}
+
+TEST_F(ReportsTest, MrinSummariesLogTheirLayout) {
+  WirloSandbox box;
+  PtySession s;
+  WIRLO_START_OR_SKIP(s, box.Options());
+  ASSERT_TRUE(Start_Log(s, "mrin.log"));
+  ASSERT_TRUE(Answer(s, Nolog_Prompt, "mrin"));
+  std::vector<std::string> lines;
+  // 4 has children and a photo; 8 is a divorce; 11 is deleted.
+  for (uint16_t mrin : {4, 8, 11}) {
+    SCOPED_TRACE(mrin);
+    MrinView m = truth.Mrin(mrin);
+    std::string heading = "MRIN: " + std::to_string(mrin) + "    " + m.Couple_Text;
+    std::vector<std::string> children = truth.Children(mrin);
+    std::vector<std::string> own = {"~o~ ", "~o~ ", "~o~ " + heading,
+                                    " Married " + m.Marriage_Date + " in " + m.Marriage_Place, "",
+                                    " - Children of above parent(s) -"};
+    own.insert(own.end(), children.begin(), children.end());
+    own.push_back(" -------------------------------");
+    own.push_back(" " + std::to_string(children.size()) + " sibling(s)");
+    lines.insert(lines.end(), own.begin(), own.end());
+    if (mrin == 8) {
+      EXPECT_NE(m.Couple_Text.find(" {divorced}"), std::string::npos) << m.Couple_Text;
+    }
+
+    ASSERT_TRUE(Answer(s, Mrin_Prompt, std::to_string(mrin)));
+    ASSERT_TRUE(Wait_Popup(s, "View Photo?")) << s.Screen_Text();
+    std::string field = Title_Field(s);
+    size_t n = heading.size();
+    if (n < 76) {
+      EXPECT_EQ(field, std::string((76 - n) / 2, ' ') + Cp437_To_Utf8(heading) +
+                           std::string(76 - n - (76 - n) / 2, ' '));
+    }
+    std::vector<std::string> shown = Shown(own);
+    std::vector<std::string> rows = Report_Rows(s, static_cast<int>(shown.size()));
+    for (size_t i = 0; i < shown.size() && i < rows.size(); ++i) {
+      if (i + 4 < 11 || i + 4 > 13) {
+        EXPECT_EQ(rows[i], shown[i]) << "row " << i + 4;
+      }
+    }
+    s.Send("n");
+    ASSERT_TRUE(Dismiss(s, " Displayed!"));
+  }
+  ASSERT_TRUE(Answer(s, Mrin_Prompt, "x"));
+  ASSERT_TRUE(Quit(s, Nolog_Prompt));
+  EXPECT_EQ(Log_Body(box.Read("mrin.log")), Logged(lines));
+}
+
+TEST_F(ReportsTest, SettingsLeaveOutTheSiblingsAndTheQuestions) {
+  // Character 3 "n": no siblings; 4 and 5 "y": no notes or photo question.
+  WirloSandbox box("--nyy-yy,");
+  PtySession s;
+  WIRLO_START_OR_SKIP(s, box.Options());
+  ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "rin"));
+  ASSERT_TRUE(Answer(s, Rin_Prompt, "12"));
+  ASSERT_TRUE(Wait_Popup(s, " Displayed!")) << s.Screen_Text();
+  std::string screen = s.Screen_Text();
+  EXPECT_NE(screen.find(" Child of:"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("Siblings"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("sibling(s)"), std::string::npos) << screen;
+  EXPECT_EQ(s.Raw_Output().find("View Notes?"), std::string::npos);
+  EXPECT_EQ(s.Raw_Output().find("View Photo?"), std::string::npos);
+  s.Send("\r");
+  ASSERT_TRUE(Answer(s, Rin_Prompt, "x"));
+  ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "mrin"));
+  ASSERT_TRUE(Answer(s, Mrin_Prompt, "4"));
+  ASSERT_TRUE(Wait_Popup(s, " Displayed!")) << s.Screen_Text();
+  EXPECT_EQ(s.Screen_Text().find("Children"), std::string::npos) << s.Screen_Text();
+  s.Send("\r");
+  ASSERT_TRUE(Answer(s, Mrin_Prompt, "x"));
+  ASSERT_TRUE(Quit(s));
+}
+
+TEST_F(ReportsTest, PhotoViewerGetsItsArgumentVector) {
+  struct Case {
+    const char* menu;
+    const char* number;
+    const char* argument;  // null: no photo
+  } cases[] = {
+      {"rin", "12", "~RIN12.GIF"},  {"rin", "7", "~RIN7.GIF"},     // GIF before BMP
+      {"rin", "43", "~RIN43.BMP"},  {"mrin", "7", "~MRIN7.BMP"},
+      {"mrin", "4", "~MRIN4.GIF"},  {"rin", "2", nullptr},
+      {"mrin", "1", nullptr},
+  };
+  WirloSandbox box("---y--yy,");  // no notes question
+  // A script sees its own path as $0: its base name stands for argv[0].
+  box.Write_Script("PHOTO.DRV",
+                   "#!/bin/sh\nprintf '%s\\n%s\\n%s\\n' \"$(basename \"$0\")\" \"$1\" \"$#\" > args.txt\n"
+                   "printf '\\033[2J\\033[Hviewer was here'\n");
+  PtySession s;
+  WIRLO_START_OR_SKIP(s, box.Options());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.menu) + " " + c.number);
+    box.Remove("args.txt");
+    const char* prompt = std::string(c.menu) == "rin" ? Rin_Prompt : Mrin_Prompt;
+    ASSERT_TRUE(Answer(s, Main_Prompt_Plain, c.menu));
+    ASSERT_TRUE(Answer(s, prompt, c.number));
+    ASSERT_TRUE(Dismiss(s, "View Photo?", "y"));
+    if (c.argument == nullptr) {
+      const char* none = std::string(c.menu) == "rin" ? " No Photo for this Individual!"
+                                                       : " No Photo for this Marriage!";
+      ASSERT_TRUE(Dismiss(s, none));
+    }
+    ASSERT_TRUE(Wait_Popup(s, " Displayed!")) << s.Screen_Text();
+    if (c.argument != nullptr) {
+      EXPECT_EQ(box.Read("args.txt"), std::string("PHOTO.DRV\n") + c.argument + "\n1\n");
+      // Painted again: the banner title bar, nothing of the viewer.
+      EXPECT_EQ(Title_Field(s).substr(0, 9), "Wirlo 1.0");
+      EXPECT_EQ(s.Screen_Text().find("viewer was here"), std::string::npos) << s.Screen_Text();
+    } else {
+      EXPECT_EQ(box.Read("args.txt"), "");
+    }
+    s.Send("\r");
+    ASSERT_TRUE(Answer(s, prompt, "x"));
+  }
+  ASSERT_TRUE(Quit(s));
+}
+
+TEST_F(ReportsTest, BirthdayListPagesWithWaitOn) {
+  // The month with the most births when its list fills more than a page;
+  // else (no month of the sample has that many) the births of the 1800s.
+  const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::string filter;
+  std::vector<std::string> lines;
+  auto list_for = [&](const std::string& f) {
+    std::vector<std::string> out = {"~o~ ", "~o~ ", " RIN Filter report (Date) for: " + f};
+    out.push_back(Underline(out.back()));
+    for (uint32_t r = 1; r <= truth.RIN_Count(); ++r) {
+      RinView v = truth.Rin(static_cast<uint16_t>(r));
+      if (!Contains_Text(v.Birth_Date, f)) continue;
+      out.push_back("\xFA " + v.Full_Name + ", b. " + v.Birth_Date + " ");
+      out.push_back("  in " + v.Birth_Place + " (" + std::to_string(r) + ")");
+    }
+    out.push_back(Underline(" End of RIN Filter Report"));
+    out.push_back(" End of RIN Filter Report");
+    return out;
+  };
+  for (const char* m : months) {
+    std::vector<std::string> l = list_for(m);
+    if (l.size() > lines.size()) {
+      lines = l;
+      filter = m;
+    }
+  }
+  if (Shown(lines).size() <= 21) {
+    filter = "18";
+    lines = list_for(filter);
+  }
+  std::vector<std::string> shown = Shown(lines);
+  ASSERT_GT(shown.size(), 21u) << "the sample has too few births for a second page";
+
+  WirloSandbox box("w-----yy,");
+  PtySession s;
+  WIRLO_START_OR_SKIP(s, box.Options());
+  ASSERT_TRUE(Start_Log(s, "dates.log", "Enter RIN, MRIN, NOTE, H (help), LOG, NOWAIT, or X (exit): "));
+  ASSERT_TRUE(Answer(s, Nolog_Nowait_Prompt, "rin"));
+  ASSERT_TRUE(Answer(s, Rin_Prompt, "DateF"));
+  ASSERT_TRUE(Dismiss(s, "Enter a RIN Date filter", filter + "\r"));
+  std::vector<std::vector<std::string>> pages;
+  size_t seen = 0;
+  for (;;) {
+    bool done = false;
+    ASSERT_TRUE(s.Wait_Until([&] {
+      done = Frame_Complete(s) && Popup_Text(s).find(" Done! ") != std::string::npos;
+      return done || (Paused(s) && s.Raw_Output().size() > seen);
+    })) << s.Screen_Text();
+    if (done) break;
+    EXPECT_EQ(s.Row(25).substr(50, 24), "Press <Enter> to Proceed");
+    EXPECT_EQ(s.Foreground(25, 51), 14);
+    pages.push_back(Report_Rows(s, 21));
+    seen = s.Raw_Output().size();
+    s.Send("\r");
+  }
+  ASSERT_EQ(pages.size(), (shown.size() - 1) / 21);
+  for (size_t p = 0; p < pages.size(); ++p)
+    for (size_t i = 0; i < 21; ++i) EXPECT_EQ(pages[p][i], shown[p * 21 + i]) << "page " << p;
+  // The last page, outside the popup's rows.
+  std::vector<std::string> last = Report_Rows(s, 7);
+  for (size_t i = 0; i < last.size() && pages.size() * 21 + i < shown.size(); ++i)
+    EXPECT_EQ(last[i], shown[pages.size() * 21 + i]);
+  s.Send("\r");
+  ASSERT_TRUE(Answer(s, Rin_Prompt, "x"));
+  ASSERT_TRUE(Quit(s, Nolog_Nowait_Prompt));
+  EXPECT_EQ(Log_Body(box.Read("dates.log")), Logged(lines));
+}
+
+TEST_F(ReportsTest, NoteFindListsTheIndividualsWhoseNotesMentionIt) {
+  std::vector<std::string> found = truth.Find("army");
+  std::vector<std::string> lines = {"~o~ ", "~o~ ", "~o~ ------ Note search for string: army ------"};
+  lines.insert(lines.end(), found.begin(), found.end());
+  lines.push_back("~o~ ");
+  lines.push_back("~o~ ------------ End of Note Search ------------");
+  // RINs 12 and 43 mention it, and no one else.
+  std::vector<std::string> headings;
+  for (const std::string& l : found)
+    if (l.rfind("String(s) found in notes for ", 0) == 0) headings.push_back(l);
+  ASSERT_EQ(headings.size(), 2u);
+  EXPECT_EQ(headings[0], "String(s) found in notes for " + truth.Rin(12).Full_Name + ", RIN: 12:");
+  EXPECT_EQ(headings[1], "String(s) found in notes for " + truth.Rin(43).Full_Name + ", RIN: 43:");
+
+  WirloSandbox box;
+  PtySession s;
+  WIRLO_START_OR_SKIP(s, box.Options());
+  ASSERT_TRUE(Start_Log(s, "notes.log"));
+  ASSERT_TRUE(Answer(s, Nolog_Prompt, "note"));
+  ASSERT_TRUE(Answer(s, Note_Prompt, "f"));
+  ASSERT_TRUE(Dismiss(s, "Enter Note Find String", "army\r"));
+  ASSERT_TRUE(Wait_Popup(s, "Done!")) << s.Screen_Text();
+  std::vector<std::string> shown = Shown(lines);
+  ASSERT_LE(shown.size(), 21u);
+  std::vector<std::string> rows = Report_Rows(s, static_cast<int>(shown.size()));
+  for (size_t i = 0; i < shown.size(); ++i)
+    if (i + 4 < 11 || i + 4 > 13) {
+      EXPECT_EQ(rows[i], shown[i]) << "row " << i + 4;
+    }
+  s.Send("\r");
+  ASSERT_TRUE(Answer(s, Note_Prompt, "x"));
+  ASSERT_TRUE(Quit(s, Nolog_Prompt));
+  EXPECT_EQ(Log_Body(box.Read("notes.log")), Logged(lines));
+}
+
+TEST_F(ReportsTest, ExportsLandInTheLogByteForByte) {
+  struct Case {
+    const char* name;
+    const char* settings;
+    char delimiter;
+  } cases[] = {
+      {"comma", "------yy,", ','},
+      {"tab", "------yy\t", '\t'},
+      {"settings file of eight characters", "------yy", '\xFF'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WirloSandbox box(c.settings);
+    PtySession s;
+    WIRLO_START_OR_SKIP(s, box.Options());
+    ASSERT_TRUE(Start_Log(s, "export.txt"));
+    ASSERT_TRUE(Answer(s, Nolog_Prompt, "export"));
+    ASSERT_TRUE(Answer(s, Export_Prompt, "RIN"));
+    ASSERT_TRUE(Dismiss(s, "Done!"));
+    ASSERT_TRUE(Answer(s, Export_Prompt, "mrin"));
+    ASSERT_TRUE(Dismiss(s, "Done!"));
+    ASSERT_TRUE(Answer(s, Export_Prompt, "x"));
+    ASSERT_TRUE(Quit(s, Nolog_Prompt));
+    std::string rins = truth.Rin_Export(c.delimiter);
+    std::string body = Log_Body(box.Read("export.txt"));
+    EXPECT_EQ(body, rins + truth.Mrin_Export(c.delimiter));
+    if (c.delimiter == ',') {
+      EXPECT_EQ(body.substr(0, body.find('\n', 4) + 1),
+                " \n \nRIN,Name,Parent's MRIN,Birth,Birth Place,Death,Death Place,Sex,Age@Death\n");
+      size_t count = 0;
+      for (char ch : rins) count += ch == '\n';
+      EXPECT_EQ(count, truth.RIN_Count() + 3u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wirlo

@@ -1,0 +1,263 @@
+// Start-up and the global commands of the main prompt, typed on a pty:
+// the settings variants, LOG with its questions and its file, TEST, the
+// error popup and X.
+#include <regex>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/pty_session.h"
+#include "tests/e2e/wirlo_sandbox.h"
+
+namespace wirlo {
+namespace {
+
+constexpr const char* Nowait_Prompt = "Enter RIN, MRIN, NOTE, H (help), LOG, NOWAIT, or X (exit): ";
+constexpr const char* Nolog_Prompt = "Enter RIN, MRIN, NOTE, H (help), NOLOG, WAIT, or X (exit): ";
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// Row 2 of a title bar: the field between the borders.
+std::string Title_Field(const PtySession& s) {
+  std::string row = s.Row(2);
+  const std::string bar = "\u2502";
+  size_t open = row.find(bar);
+  size_t close = row.rfind(bar);
+  if (open == std::string::npos || close == open) return "";
+  return row.substr(open + bar.size(), close - open - bar.size());
+}
+
+// The log header's first line and its underline, for a name.
+::testing::AssertionResult Is_Log_Header(const std::string& log, const std::string& name,
+                                         std::string* rest) {
+  size_t end1 = log.find('\n');
+  if (end1 == std::string::npos) return ::testing::AssertionFailure() << "no header in: " << log;
+  std::string header = log.substr(0, end1);
+  std::regex form(" DOS paf LOG: " + name + " initialized \\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d");
+  if (!std::regex_match(header, form)) return ::testing::AssertionFailure() << "header: " << header;
+  std::string underline = " " + std::string(header.size() - 1, '-');
+  if (log.compare(end1 + 1, underline.size() + 1, underline + "\n") != 0)
+    return ::testing::AssertionFailure() << "underline wrong in: " << log;
+  *rest = log.substr(end1 + 1 + underline.size() + 1);
+  return ::testing::AssertionSuccess();
+}
+
+TEST(StartUpTest, SettingsChooseTheScreensAndTheWaitMode) {
+  struct Case {
+    const char* name;
+    const char* settings;  // "" : no settings file
+    bool welcome;
+    bool instructions;
+    const char* prompt;
+  } cases[] = {
+      {"no settings file", "", true, true, Main_Prompt_Plain},
+      {"skips welcome and instructions", "nnnyynyy,", false, false, Main_Prompt_Plain},
+      {"W turns WAIT on", "W-----yy,", false, false, Nowait_Prompt},
+      {"only w and CR LF", "w\r\n", true, true, Nowait_Prompt},
+      {"eight y and CR LF", "yyyyyyyy\r\n", false, false, Main_Prompt_Plain},
+      {"welcome skipped, instructions asked", "------yn,", false, true, Main_Prompt_Plain},
+      {"instructions skipped, welcome shown", "------ny,", true, false, Main_Prompt_Plain},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WirloSandbox box(c.settings);
+    PtySession s;
+    WIRLO_START_OR_SKIP(s, box.Options());
+    if (c.welcome) {
+      ASSERT_TRUE(s.Wait_Until([&] {
+        return Frame_Complete(s) && Title_Field(s).find("Welcome to Wirlo") != std::string::npos;
+      })) << s.Screen_Text();
+      // Centred: 30 blanks before the 16 characters, 30 after.
+      EXPECT_EQ(Title_Field(s), std::string(30, ' ') + "Welcome to Wirlo" + std::string(30, ' '));
+      EXPECT_EQ(s.Row_Trimmed(25), std::string(55, ' ') + "<Press ENTER to Proceed>");
+      EXPECT_EQ(s.Foreground(25, 56), 14);
+      s.Send(" ");
+    }
+    if (c.instructions) {
+      ASSERT_TRUE(Wait_Prompt(s, Instructions_Question)) << s.Screen_Text();
+      // The banner stands right-aligned in this one title bar.
+      std::string field = Title_Field(s);
+      EXPECT_EQ(field.substr(field.size() - 9), "Databases") << field;
+      EXPECT_EQ(s.Cursor_Row(), 4);
+      EXPECT_EQ(s.Cursor_Column(), 2 + 36);
+      s.Send("\r");  // Enter skips the instruction screens
+    }
+    ASSERT_TRUE(Wait_Prompt(s, c.prompt)) << s.Screen_Text();
+    EXPECT_EQ(s.Cursor_Column(), 2 + static_cast<int>(std::string(c.prompt).size()));
+    EXPECT_EQ(s.Raw_Output().find("Welcome") != std::string::npos, c.welcome);
+    EXPECT_EQ(s.Raw_Output().find("instructions?") != std::string::npos, c.instructions);
+    ASSERT_TRUE(Quit(s, c.prompt));
+  }
+}
+
+TEST(StartUpTest, YesToInstructionsShowsTheFiveScreens) {
+  WirloSandbox box("------yn,");
+  PtySession s;
+  WIRLO_START_OR_SKIP(s, box.Options());
+  ASSERT_TRUE(Wait_Prompt(s, Instructions_Question)) << s.Screen_Text();
+  s.Send("Y");
+  const char* titles[] = {"Wirlo Cheat-Sheet", "Wirlo Version Release Notes",
+                          "I am Researching the Following:", "Inside Wirlo", "Classifieds"};
+  for (const char* title : titles) {
+    ASSERT_TRUE(s.Wait_Until([&] { return Frame_Complete(s) && Title_Field(s).find(title) != std::string::npos; }))
+        << title << "\n" << s.Screen_Text();
+    s.Send("\r");
+  }
+  ASSERT_TRUE(Quit(s));
+}
+
+TEST(LogCommandTest, LogsTheTestLinesByteForByte) {
+  WirloSandbox box;
+  PtySession s;
+  WIRLO_START_OR_SKIP(s, box.Options());
+  ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
+  ASSERT_TRUE(Wait_Popup(s, "Enter LOG name")) << s.Screen_Text();
+  s.Send("run.log\r");
+  ASSERT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+  ASSERT_TRUE(Answer(s, Nolog_Prompt, "test"));
+  ASSERT_TRUE(s.Wait_For_Text("This one goes to both (default)")) << s.Screen_Text();
+  EXPECT_EQ(s.Row_Trimmed(4), "~s~This one goes just to the screen");
+  EXPECT_EQ(s.Row_Trimmed(5), "~x~This one goes to both");
+  EXPECT_EQ(s.Row_Trimmed(6), "This one goes to both (default)");
+  s.Send(" ");
+  ASSERT_TRUE(Dismiss(s, "Prompt?", "y"));
+  ASSERT_TRUE(Dismiss(s, "You Pressed Y"));
+  ASSERT_TRUE(Quit(s, Nolog_Prompt));
+  std::string rest;
+  std::string log = box.Read("run.log");
+  ASSERT_TRUE(Is_Log_Header(log, "run.log", &rest));
+  EXPECT_EQ(rest,
+            "~o~This one goes just to the output file\n"
+            "~x~This one goes to both\n"
+            "This one goes to both (default)\n");
+}
+
+TEST(LogCommandTest, RefusesTheDatabaseFilesAndAnUnusableName) {
+  struct Case {
+    const char* name;
+    bool exists;  // the replace question comes first
+    const char* error;
+  } cases[] = {
+      {"INDIV2.DAT", true, "Error opening: INDIV2.DAT"},
+      {"notes2.dat", true, "Error opening: notes2.dat"},
+      {"./MARR2.DAT", true, "Error opening: ./MARR2.DAT"},
+      {"", false, "Error opening: "},
+      {"no/such/dir", false, "Error opening: no/such/dir"},
+  };
+  WirloSandbox box;
+  PtySession s;
+  WIRLO_START_OR_SKIP(s, box.Options());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
+    ASSERT_TRUE(Wait_Popup(s, "Enter LOG name")) << s.Screen_Text();
+    s.Send(std::string(c.name) + "\r");
+    // A database file may be refused at once or after the replace question.
+    ASSERT_TRUE(s.Wait_Until([&] {
+      return Popup_Text(s).find("replace?") != std::string::npos ||
+             Popup_Text(s).find("Error opening") != std::string::npos;
+    })) << s.Screen_Text();
+    if (Popup_Text(s).find("replace?") != std::string::npos) {
+      EXPECT_TRUE(c.exists);
+      s.Send("y\r");
+    }
+    ASSERT_TRUE(Wait_Popup(s, c.error)) << s.Screen_Text();
+    EXPECT_EQ(s.Row(12).substr(18), "\u2502" + std::string(c.error) +
+                                        std::string(37 - std::string(c.error).size(), ' ') +
+                                        "\u2502" + std::string(80 - 18 - 39, ' '));
+    s.Send("\r");
+  }
+  // Logging stayed off: the prompt still offers LOG.
+  ASSERT_TRUE(Quit(s));
+  for (const char* name : Paf_Files)
+    EXPECT_EQ(box.Read(name), Read_File(Sample_Database_Dir() + "/" + name)) << name;
+}
+
+TEST(LogCommandTest, ReplacesAnExistingFileOnlyOnYes) {
+  WirloSandbox box;
+  box.Write("old.log", "stale\n");
+  PtySession s;
+  WIRLO_START_OR_SKIP(s, box.Options());
+  ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
+  ASSERT_TRUE(Wait_Popup(s, "Enter LOG name")) << s.Screen_Text();
+  s.Send("old.log\r");
+  // No (or only Enter) asks for a name again and leaves the file alone.
+  ASSERT_TRUE(Dismiss(s, "LOG exists, replace? y/[n]", "\r"));
+  ASSERT_TRUE(Wait_Popup(s, "Enter LOG name")) << s.Screen_Text();
+  EXPECT_EQ(box.Read("old.log"), "stale\n");
+  s.Send("old.log\r");
+  ASSERT_TRUE(Dismiss(s, "LOG exists, replace? y/[n]", "n\r"));
+  ASSERT_TRUE(Wait_Popup(s, "Enter LOG name")) << s.Screen_Text();
+  s.Send("old.log\r");
+  ASSERT_TRUE(Dismiss(s, "LOG exists, replace? y/[n]", "Yes\r"));
+  ASSERT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+  // NOLOG, then LOG again resumes without a question or a second header.
+  ASSERT_TRUE(Answer(s, Nolog_Prompt, "nolog"));
+  ASSERT_TRUE(Dismiss(s, "Logging Disabled"));
+  ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
+  ASSERT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+  ASSERT_TRUE(Quit(s, Nolog_Prompt));
+  std::string rest;
+  ASSERT_TRUE(Is_Log_Header(box.Read("old.log"), "old.log", &rest));
+  EXPECT_EQ(rest, "");
+}
+
+TEST(CommandLoopTest, InvalidCommandsShowTheirTextCutToThePopup) {
+  struct Case {
+    const char* typed;
+    const char* shown;  // the 37 columns of the popup's text line, trimmed
+  } cases[] = {
+      {"abcdefghijklmnopqrstuvwxy", "Invalid Command: abcdefghijklmnopqrst"},
+      {"", "Invalid Command:"},
+      {"RIN ", "Invalid Command: rin"},
+      {" rin", "Invalid Command:  rin"},
+      {"nowait", "Invalid Command: nowait"},
+      {"nolog", "Invalid Command: nolog"},
+  };
+  WirloSandbox box;
+  PtySession s;
+  WIRLO_START_OR_SKIP(s, box.Options());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_TRUE(Answer(s, Main_Prompt_Plain, c.typed));
+    ASSERT_TRUE(Wait_Popup(s, "ENTER to Continue")) << s.Screen_Text();
+    std::string line = s.Row(12);
+    // Box at columns 19 to 57: border, 37 columns of text, border.
+    EXPECT_EQ(line.substr(0, 18), std::string(18, ' '));
+    std::string text = line.substr(18 + 3, line.rfind("\u2502") - 18 - 3);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    EXPECT_EQ(text, c.shown);
+    EXPECT_EQ(s.Row_Trimmed(13), std::string(18, ' ') + "\u2558" + Repeat("\u2550", 18) +
+                                     "\u2561ENTER to Continue\u255E\u255B");
+    EXPECT_EQ(s.Foreground(12, 25), 14);
+    s.Send("z");  // any key continues
+  }
+  ASSERT_TRUE(Quit(s));
+}
+
+TEST(CommandLoopTest, XSaysGoodbyeAndEndsAfterOneMoreKey) {
+  WirloSandbox box;
+  PtySession s;
+  WIRLO_START_OR_SKIP(s, box.Options());
+  ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "X"));
+  ASSERT_TRUE(s.Wait_Until([&] { return Frame_Complete(s) && s.Row_Trimmed(1) == "See Ya!"; }))
+      << s.Screen_Text();
+  // In the terminal's own colours, on an otherwise empty screen.
+  EXPECT_EQ(s.Foreground(1, 1), 16);
+  EXPECT_EQ(s.Background(1, 1), 16);
+  EXPECT_EQ(s.Screen_Text(), "See Ya!\n" + std::string(24, '\n'));
+  EXPECT_TRUE(s.Wait_Exit(300).timed_out) << "ended before the last key";
+  s.Send("\r");
+  PtyExit e = s.Wait_Exit();
+  EXPECT_TRUE(e.exited);
+  EXPECT_EQ(e.code, 0);
+  EXPECT_FALSE(s.Alternate_Screen());
+  EXPECT_TRUE(s.Cooked_Mode());
+}
+
+}  // namespace
+}  // namespace wirlo

@@ -1,0 +1,195 @@
+// Every way the program can end: X, the end of its input, a stop signal or
+// a crash. Each leaves the terminal's modes exactly as it found them, the
+// screen restored, and the log holding every line printed before.
+#include <signal.h>
+#include <stdlib.h>
+#include <termios.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/pty_session.h"
+#include "tests/e2e/wirlo_sandbox.h"
+
+namespace wirlo {
+namespace {
+
+constexpr const char* Nolog_Prompt = "Enter RIN, MRIN, NOTE, H (help), NOLOG, WAIT, or X (exit): ";
+constexpr const char* Restore_Bytes = "\x1b[0m\x1b[?25h\x1b[?1049l";
+constexpr const char* Test_Log_Lines =
+    "~o~This one goes just to the output file\n"
+    "~x~This one goes to both\n"
+    "This one goes to both (default)\n";
+
+// The flags and control characters of "stty -g" output.
+struct SttyModes {
+  std::vector<unsigned long> values;  // iflag, oflag, cflag, lflag, then c_cc
+};
+
+SttyModes Parse_Stty(const std::string& text) {
+  SttyModes m;
+  std::stringstream in(text);
+  std::string field;
+  while (std::getline(in, field, ':')) m.values.push_back(strtoul(field.c_str(), nullptr, 16));
+  return m;
+}
+
+::testing::AssertionResult Same_Modes(const SttyModes& before, const struct termios& after) {
+  if (before.values.size() < 4) return ::testing::AssertionFailure() << "no modes saved before";
+  unsigned long flags[4] = {after.c_iflag, after.c_oflag, after.c_cflag, after.c_lflag};
+  const char* names[4] = {"iflag", "oflag", "cflag", "lflag"};
+  for (int i = 0; i < 4; ++i)
+    if (before.values[i] != flags[i])
+      return ::testing::AssertionFailure() << names[i] << " " << std::hex << before.values[i]
+                                           << " before, " << flags[i] << " after";
+  for (size_t i = 4; i < before.values.size() && i - 4 < NCCS; ++i)
+    if (before.values[i] != after.c_cc[i - 4])
+      return ::testing::AssertionFailure() << "c_cc[" << i - 4 << "] changed";
+  return ::testing::AssertionSuccess();
+}
+
+bool Ends_With(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The log's lines after its two header lines.
+std::string Log_Body(const std::string& log) {
+  size_t first = log.find('\n');
+  if (first == std::string::npos) return "";
+  size_t second = log.find('\n', first + 1);
+  return second == std::string::npos ? "" : log.substr(second + 1);
+}
+
+TEST(WaysOutTest, EachLeavesTheModesAsFoundAndTheLogComplete) {
+  struct Case {
+    const char* name;
+    std::function<void(PtySession&)> end;
+    bool by_signal;
+    int signal;  // when by_signal; else the exit code is 0
+  } cases[] = {
+      {"x",
+       [](PtySession& s) {
+         s.Send(" ");
+         ASSERT_TRUE(Dismiss(s, "Prompt?", "n"));
+         ASSERT_TRUE(Dismiss(s, "You Did NOT Press Y"));
+         ASSERT_TRUE(Answer(s, Nolog_Prompt, "x"));
+         ASSERT_TRUE(s.Wait_For_Text("See Ya!"));
+         s.Send(" ");
+       },
+       false, 0},
+      {"ctrl-c", [](PtySession& s) { s.Send("\x03"); }, true, SIGINT},
+      {"sigterm", [](PtySession& s) { s.Kill(SIGTERM); }, true, SIGTERM},
+      // A hang-up ends the program as the end of input does.
+      {"sighup", [](PtySession& s) { s.Kill(SIGHUP); }, false, 0},
+      {"crash", [](PtySession& s) { s.Kill(SIGSEGV); }, true, SIGSEGV},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WirloSandbox box;
+    PtySession s;
+    PtyOptions o = box.Options();
+    // The same process, once the shell has noted the modes the pty had.
+    o.argv = {"/bin/sh", "-c", "stty -g > modes.before && exec ./wirlo"};
+    WIRLO_START_OR_SKIP(s, o);
+    ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
+    ASSERT_TRUE(Dismiss(s, "Enter LOG name", "run.log\r"));
+    ASSERT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+    ASSERT_TRUE(Answer(s, Nolog_Prompt, "test"));
+    ASSERT_TRUE(s.Wait_For_Text("This one goes to both (default)")) << s.Screen_Text();
+    c.end(s);
+    PtyExit e = s.Wait_Exit();
+    if (c.by_signal) {
+      EXPECT_TRUE(e.signalled);
+      EXPECT_EQ(e.signal, c.signal);
+    } else {
+      EXPECT_TRUE(e.exited);
+      EXPECT_EQ(e.code, 0);
+    }
+    struct termios after;
+    ASSERT_TRUE(s.Modes(&after));
+    EXPECT_TRUE(Same_Modes(Parse_Stty(box.Read("modes.before")), after));
+    EXPECT_FALSE(s.Alternate_Screen());
+    EXPECT_TRUE(s.Cursor_Visible());
+    EXPECT_TRUE(Ends_With(s.Raw_Output(), Restore_Bytes));
+    EXPECT_EQ(Log_Body(box.Read("run.log")), Test_Log_Lines);
+  }
+}
+
+// Keys from a pipe, the screen into a file: read in order, none discarded,
+// and the end of the pipe ends the program as X does.
+TEST(WaysOutTest, KeysFromAPipeAreReadInOrderAndEndOfInputEnds) {
+  struct Case {
+    const char* name;
+    const char* keys;  // printf format
+    const char* shown;  // in what the program wrote
+  } cases[] = {
+      // If LF after CR were a key, it would end the TEST pause and the " "
+      // would answer the question with no.
+      {"CR LF is one Enter, then x", "log\\r\\npipe.log\\r\\n test\\r\\n y x\\r\\n ", "Pressed"},
+      // Ends as X does: the goodbye shown, the log closed, status 0.
+      {"input ends inside a report", "log\\rpipe.log\\r test\\r", "(default)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WirloSandbox box;
+    PtySession s;
+    PtyOptions o = box.Options();
+    o.argv = {"/bin/sh", "-c",
+              std::string("printf '") + c.keys + "' | ./wirlo > screen.out; echo \"status $?\""};
+    WIRLO_START_OR_SKIP(s, o);
+    PtyExit e = s.Wait_Exit();
+    ASSERT_TRUE(e.exited);
+    EXPECT_NE(s.Screen_Text().find("status 0"), std::string::npos) << s.Screen_Text();
+    std::string out = box.Read("screen.out");
+    EXPECT_NE(out.find(c.shown), std::string::npos);
+    EXPECT_NE(out.find("See Ya!"), std::string::npos);
+    EXPECT_TRUE(Ends_With(out, Restore_Bytes));
+    EXPECT_EQ(Log_Body(box.Read("pipe.log")), Test_Log_Lines);
+  }
+}
+
+// A viewer that fails, or none at all: nothing is reported, the screen is
+// painted again and the summary ends as usual.
+TEST(WaysOutTest, AFailingViewerLeavesTheProgramGoingOn) {
+  struct Case {
+    const char* name;
+    std::function<void(const WirloSandbox&)> prepare;
+  } cases[] = {
+      {"viewer exits 1",
+       [](const WirloSandbox& box) {
+         box.Write_Script("PHOTO.DRV", "#!/bin/sh\nprintf '\\033[2J\\033[Hviewer scribble\\n'\nexit 1\n");
+       }},
+      {"no viewer", [](const WirloSandbox& box) { box.Remove("PHOTO.DRV"); }},
+      {"viewer not executable",
+       [](const WirloSandbox& box) {
+         box.Remove("PHOTO.DRV");
+         box.Write("PHOTO.DRV", "not a program\n");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WirloSandbox box("---y--yy,");
+    c.prepare(box);
+    PtySession s;
+    WIRLO_START_OR_SKIP(s, box.Options());
+    ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "rin"));
+    ASSERT_TRUE(Answer(s, Rin_Prompt, "12"));
+    ASSERT_TRUE(Dismiss(s, "View Photo?", "y"));
+    ASSERT_TRUE(Wait_Popup(s, " Displayed!")) << s.Screen_Text();
+    EXPECT_TRUE(s.Alternate_Screen());
+    EXPECT_FALSE(s.Cooked_Mode());
+    EXPECT_EQ(s.Row_Trimmed(2).substr(0, 4 + 9), " \u2502Wirlo 1.0");
+    EXPECT_EQ(s.Screen_Text().find("scribble"), std::string::npos) << s.Screen_Text();
+    EXPECT_EQ(s.Screen_Text().find("No Photo"), std::string::npos) << s.Screen_Text();
+    s.Send("\r");
+    ASSERT_TRUE(Answer(s, Rin_Prompt, "x"));
+    ASSERT_TRUE(Quit(s));
+  }
+}
+
+}  // namespace
+}  // namespace wirlo

@@ -1,0 +1,168 @@
+#include "tests/e2e/wirlo_sandbox.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace wirlo {
+
+namespace {
+
+void Copy_File(const std::string& from, const std::string& to, mode_t mode) {
+  std::ifstream in(from, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + from);
+  std::ofstream out(to, std::ios::binary | std::ios::trunc);
+  out << in.rdbuf();
+  out.close();
+  chmod(to.c_str(), mode);
+}
+
+std::string Trim_Right(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+bool Popup_Rows_Blank(const PtySession& s) {
+  for (int row = 11; row <= 13; ++row)
+    if (!s.Row_Trimmed(row).empty()) return false;
+  return true;
+}
+
+}  // namespace
+
+const char* const Paf_Files[4] = {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT", "NOTES2.DAT"};
+
+std::string Sample_Database_Dir() { return WIRLO_SAMPLE_DB; }
+
+WirloSandbox::WirloSandbox(const std::string& settings) {
+  std::string from = Sample_Database_Dir();
+  DIR* d = opendir(from.c_str());
+  if (d == nullptr) throw std::runtime_error("no sample database in " + from);
+  while (struct dirent* e = readdir(d)) {
+    std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st;
+    if (stat((from + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    Copy_File(from + "/" + name, File(name), st.st_mode & 0777);
+  }
+  closedir(d);
+  // A hard link costs nothing; /proc/self/exe names the link, so the
+  // program looks for its settings here.
+  if (link(Wirlo_Binary().c_str(), Program().c_str()) != 0) Copy_File(Wirlo_Binary(), Program(), 0755);
+  if (!settings.empty()) Write("wirlo.PRM", settings);
+}
+
+void WirloSandbox::Write_Script(const std::string& name, const std::string& text) const {
+  Remove(name);
+  Write(name, text);
+  chmod(File(name).c_str(), 0755);
+}
+
+void WirloSandbox::Remove(const std::string& name) const { unlink(File(name).c_str()); }
+
+PtyOptions WirloSandbox::Options() const {
+  PtyOptions o;
+  o.argv = {Program()};
+  o.working_directory = Path();
+  return o;
+}
+
+bool Frame_Complete(const PtySession& s) {
+  const std::string& out = s.Raw_Output();
+  static const std::string end = "\x1b[?25h";
+  return out.size() >= end.size() && out.compare(out.size() - end.size(), end.size(), end) == 0;
+}
+
+bool Wait_Prompt(PtySession& s, const std::string& prompt, int timeout_ms) {
+  std::string want = Trim_Right(" " + prompt);
+  return s.Wait_Until([&] { return Frame_Complete(s) && s.Row_Trimmed(4) == want && Popup_Rows_Blank(s); }, timeout_ms);
+}
+
+bool Wait_Popup(PtySession& s, const std::string& text, int timeout_ms) {
+  return s.Wait_Until([&] { return Frame_Complete(s) && Popup_Text(s).find(text) != std::string::npos; },
+                      timeout_ms);
+}
+
+std::string Report_Text(const PtySession& s, int row) {
+  std::string text = s.Row(row), out;
+  int columns = 0;
+  for (size_t i = 0; i < text.size() && columns < 75; ++columns) {
+    size_t length = 1;
+    unsigned char lead = static_cast<unsigned char>(text[i]);
+    if (lead >= 0xF0) length = 4;
+    else if (lead >= 0xE0) length = 3;
+    else if (lead >= 0xC0) length = 2;
+    out += text.substr(i, length);
+    i += length;
+  }
+  return Trim_Right(out);
+}
+
+std::string Popup_Text(const PtySession& s) {
+  return s.Row(11) + "\n" + s.Row(12) + "\n" + s.Row(13);
+}
+
+std::string Read_File(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+::testing::AssertionResult Answer(PtySession& s, const std::string& prompt, const std::string& line) {
+  if (!Wait_Prompt(s, prompt))
+    return ::testing::AssertionFailure() << "no prompt \"" << prompt << "\" on:\n" << s.Screen_Text();
+  s.Send(line + "\r");
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Dismiss(PtySession& s, const std::string& popup_text, const std::string& key) {
+  if (!Wait_Popup(s, popup_text))
+    return ::testing::AssertionFailure() << "no popup \"" << popup_text << "\" on:\n" << s.Screen_Text();
+  s.Send(key);
+  return ::testing::AssertionSuccess();
+}
+
+bool Paused(const PtySession& s) {
+  return Frame_Complete(s) && s.Row(25).find("Press <Enter> to Proceed") != std::string::npos &&
+         s.Cursor_Row() == 25;
+}
+
+::testing::AssertionResult Page_Through(PtySession& s, const std::string& popup_text,
+                                        std::vector<std::string>* pages) {
+  size_t seen = 0;  // a pause already showing counts
+  for (int page = 0; page < 1000; ++page) {
+    bool done = false;
+    if (!s.Wait_Until([&] {
+          done = Frame_Complete(s) && Popup_Text(s).find(popup_text) != std::string::npos;
+          return done || (Paused(s) && s.Raw_Output().size() > seen);
+        }))
+      return ::testing::AssertionFailure() << "neither a pause nor \"" << popup_text << "\" (cursor at " << s.Cursor_Row()
+                                           << "," << s.Cursor_Column() << ") on:\n" << s.Screen_Text();
+    if (done) return ::testing::AssertionSuccess();
+    if (pages) pages->push_back(s.Screen_Text());
+    seen = s.Raw_Output().size();
+    s.Send("\r");
+  }
+  return ::testing::AssertionFailure() << "no end of the pages";
+}
+
+::testing::AssertionResult Quit(PtySession& s, const std::string& prompt) {
+  if (!Wait_Prompt(s, prompt))
+    return ::testing::AssertionFailure() << "no prompt \"" << prompt << "\" on:\n" << s.Screen_Text();
+  s.Send("x\r");
+  if (!s.Wait_Until([&] { return Frame_Complete(s) && s.Row_Trimmed(1) == "See Ya!"; }))
+    return ::testing::AssertionFailure() << "no \"See Ya!\" on:\n" << s.Screen_Text();
+  s.Send(" ");
+  PtyExit e = s.Wait_Exit();
+  if (!e.exited || e.code != 0)
+    return ::testing::AssertionFailure() << "ended: exited " << e.exited << " code " << e.code
+                                         << " signalled " << e.signalled << " signal " << e.signal;
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace wirlo
