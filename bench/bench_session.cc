@@ -40,11 +40,13 @@ BenchSession::BenchSession(const std::string& directory) {
     if (mkdtemp(&pattern[0]) == nullptr) Fail("cannot make a temporary directory");
     directory_ = pattern;
     remove_directory_ = true;
-    if (!Write_Max_Database(directory_, &facts_)) Fail("cannot write the database into " + directory_);
+    if (!Write_Max_Database(directory_, &facts_))
+      Fail("cannot write the database into " + directory_);
   } else {
     directory_ = directory;
     if (!Read_Max_Facts(directory_, facts_))
-      Fail("no " + std::string(Max_Facts_Name) + " in " + directory_ + ": write it with make_max_db");
+      Fail("no " + std::string(Max_Facts_Name) + " in " + directory_ +
+           ": write it with make_max_db");
   }
   if (chdir(directory_.c_str()) != 0) Fail("cannot enter " + directory_);
   files.Protected_Names = {Indiv_File, Marr_File, Name_File, Notes_File};

@@ -67,11 +67,11 @@ std::string FileCalls::Summary() const {
   size_t rest_names = 0;
   auto add = [&text](const std::string& name, const Tally& t) {
     char part[200];
-    std::snprintf(part, sizeof part, "%s%s open %llu failed %llu read %llu close %llu length %llu",
-                  text.empty() ? "" : "; ", name.c_str(), static_cast<unsigned long long>(t.opens),
-                  static_cast<unsigned long long>(t.failed), static_cast<unsigned long long>(t.reads),
-                  static_cast<unsigned long long>(t.closes),
-                  static_cast<unsigned long long>(t.lengths));
+    std::snprintf(
+        part, sizeof part, "%s%s open %llu failed %llu read %llu close %llu length %llu",
+        text.empty() ? "" : "; ", name.c_str(), static_cast<unsigned long long>(t.opens),
+        static_cast<unsigned long long>(t.failed), static_cast<unsigned long long>(t.reads),
+        static_cast<unsigned long long>(t.closes), static_cast<unsigned long long>(t.lengths));
     text += part;
   };
   for (size_t i = 0; i < Names.size(); ++i) {
@@ -111,7 +111,8 @@ int RecordingFileSystem::Open_Read(const std::string& name) {
 
 int64_t RecordingFileSystem::File_Length(int handle) {
   auto it = open_.find(handle);
-  if (it != open_.end()) calls_.Calls.push_back({FileCall::Length, false, it->second, handle, 0, 0});
+  if (it != open_.end())
+    calls_.Calls.push_back({FileCall::Length, false, it->second, handle, 0, 0});
   return inner_.File_Length(handle);
 }
 
@@ -159,8 +160,10 @@ int Replay_File_Calls(const FileCalls& calls, const std::string& log_path) {
       case FileCall::Open: {
         int fd = open(calls.Names[call.File].c_str(), O_RDONLY | O_CLOEXEC);
         if ((fd < 0) != call.Failed) ++differences;
-        if (call.Handle >= 0 && call.Handle < static_cast<int>(fds.size())) fds[call.Handle] = fd;
-        else if (fd >= 0) close(fd);
+        if (call.Handle >= 0 && call.Handle < static_cast<int>(fds.size()))
+          fds[call.Handle] = fd;
+        else if (fd >= 0)
+          close(fd);
         break;
       }
       case FileCall::Read: {

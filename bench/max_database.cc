@@ -36,15 +36,16 @@ class Rng {
   uint64_t state_;
 };
 
-const char* const Onsets[] = {"b", "br", "c", "ch", "d", "dr", "f", "fr", "g", "gr", "h", "j",
-                              "k", "kl", "l", "m", "n", "p", "pr", "r", "s", "sch", "sh", "st",
-                              "t", "th", "tr", "v", "w", "wh", "z", ""};
+const char* const Onsets[] = {"b",  "br", "c",  "ch", "d",  "dr", "f", "fr", "g", "gr", "h",
+                              "j",  "k",  "kl", "l",  "m",  "n",  "p", "pr", "r", "s",  "sch",
+                              "sh", "st", "t",  "th", "tr", "v",  "w", "wh", "z", ""};
 const char* const Vowels[] = {"a", "e", "i", "o", "u", "ae", "ei", "ie", "ou", "y", "au", "ee"};
-const char* const Codas[] = {"", "", "n", "r", "l", "s", "t", "m", "nd", "rt", "ck", "ng", "x", "ld"};
-const char* const Surname_Endings[] = {"", "", "", "son", "mann", "ton", "ley", "er", "berg",
-                                       "ford", "wood", "ez", "ski", "sen", "ow"};
-const char* const Town_Endings[] = {"", "ville", "burg", "field", "ford", "ham", "ton", "stadt",
-                                    "dorf", " Creek", " Falls", "mouth", "by", "wick"};
+const char* const Codas[] = {"",  "",   "n",  "r",  "l",  "s", "t",
+                             "m", "nd", "rt", "ck", "ng", "x", "ld"};
+const char* const Surname_Endings[] = {"",     "",     "",     "son", "mann", "ton", "ley", "er",
+                                       "berg", "ford", "wood", "ez",  "ski",  "sen", "ow"};
+const char* const Town_Endings[] = {"",      "ville", "burg",   "field",  "ford",  "ham", "ton",
+                                    "stadt", "dorf",  " Creek", " Falls", "mouth", "by",  "wick"};
 
 // A pronounceable word of the syllables, capitalised, at most 17 bytes.
 std::string Word(Rng& rng, int syllables, const char* ending) {
@@ -75,12 +76,14 @@ std::vector<std::string> Words(Rng& rng, std::unordered_set<std::string>& used, 
 }
 
 const char* const Note_Words[] = {
-    "the", "family", "farm", "moved", "to", "and", "his", "her", "was", "born", "married",
-    "church", "records", "show", "that", "he", "she", "worked", "as", "a", "miller", "weaver",
-    "in", "of", "letters", "survive", "from", "winter", "spring", "harvest", "river", "mill",
-    "children", "brother", "sister", "father", "mother", "county", "census", "baptism", "buried",
-    "cemetery", "Army", "served", "years", "ship", "crossing", "land", "bought", "sold", "house",
-    "wrote", "parish", "register", "witness", "will", "probate", "inherited", "daughter", "son"};
+    "the",      "family",    "farm",     "moved",  "to",      "and",      "his",      "her",
+    "was",      "born",      "married",  "church", "records", "show",     "that",     "he",
+    "she",      "worked",    "as",       "a",      "miller",  "weaver",   "in",       "of",
+    "letters",  "survive",   "from",     "winter", "spring",  "harvest",  "river",    "mill",
+    "children", "brother",   "sister",   "father", "mother",  "county",   "census",   "baptism",
+    "buried",   "cemetery",  "Army",     "served", "years",   "ship",     "crossing", "land",
+    "bought",   "sold",      "house",    "wrote",  "parish",  "register", "witness",  "will",
+    "probate",  "inherited", "daughter", "son"};
 
 // A note pad of about length characters: sentences of the words above,
 // lines of 40 to 200 characters, now and then an empty line.
@@ -111,8 +114,10 @@ PafDateFields Random_Date(Rng& rng, int year) {
   unsigned month = rng.Chance(100) ? 0 : rng.Between(1, 12);
   unsigned day = month == 0 || rng.Chance(150) ? 0 : rng.Between(1, 28);
   uint32_t q = rng.Below(100);
-  unsigned qualifier = q < 80 ? Qualifier_None : q < 90 ? Qualifier_About : q < 95 ? Qualifier_Before
-                                                                                   : Qualifier_After;
+  unsigned qualifier = q < 80   ? Qualifier_None
+                       : q < 90 ? Qualifier_About
+                       : q < 95 ? Qualifier_Before
+                                : Qualifier_After;
   return Date_Of(static_cast<unsigned>(year), month, day, qualifier);
 }
 
@@ -124,10 +129,9 @@ std::vector<std::string> Random_Place(Rng& rng, const Places& places) {
   // Towns belong to one county, state and country, so places repeat as in
   // real data.
   uint32_t town = rng.Below(static_cast<uint32_t>(places.Towns.size()));
-  std::vector<std::string> pieces = {places.Towns[town],
-                                     places.Counties[town % places.Counties.size()],
-                                     places.States[town % places.States.size()],
-                                     places.Countries[town % places.Countries.size()]};
+  std::vector<std::string> pieces = {
+      places.Towns[town], places.Counties[town % places.Counties.size()],
+      places.States[town % places.States.size()], places.Countries[town % places.Countries.size()]};
   if (rng.Chance(200)) pieces.erase(pieces.begin() + 1);  // no county
   if (rng.Chance(100)) pieces.resize(2);
   return pieces;
@@ -167,18 +171,19 @@ PafWriter Build_Max_Database(MaxDatabaseFacts* facts) {
   std::unordered_set<std::string> used;
   std::vector<std::string> male = Words(rng, used, 2600, 1, 3);
   std::vector<std::string> female = Words(rng, used, 2600, 1, 3);
-  std::vector<std::string> surnames =
-      Words(rng, used, 9000, 1, 3, Surname_Endings, sizeof Surname_Endings / sizeof *Surname_Endings);
+  std::vector<std::string> surnames = Words(rng, used, 9000, 1, 3, Surname_Endings,
+                                            sizeof Surname_Endings / sizeof *Surname_Endings);
   Places places;
-  places.Towns = Words(rng, used, 5000, 1, 3, Town_Endings, sizeof Town_Endings / sizeof *Town_Endings);
+  places.Towns =
+      Words(rng, used, 5000, 1, 3, Town_Endings, sizeof Town_Endings / sizeof *Town_Endings);
   places.Counties = Words(rng, used, 700, 2, 3);
   places.States = Words(rng, used, 120, 2, 4);
   places.Countries = Words(rng, used, 35, 2, 3);
   const std::vector<std::string> titles = {"Jr", "Sr", "III", "Dr", "Rev", "Capt"};
   // Interned up front, so the table holds every token in a fixed order.
-  const std::vector<std::string>* lists[] = {&male, &female, &surnames, &places.Towns,
-                                             &places.Counties, &places.States, &places.Countries,
-                                             &titles};
+  const std::vector<std::string>* lists[] = {
+      &male,          &female,           &surnames, &places.Towns, &places.Counties,
+      &places.States, &places.Countries, &titles};
   for (const std::vector<std::string>* list : lists)
     for (const std::string& token : *list) w.Name(token);
 
@@ -189,8 +194,8 @@ PafWriter Build_Max_Database(MaxDatabaseFacts* facts) {
   std::vector<uint16_t> men, women;
   for (uint32_t r = 1; r <= Individuals; ++r) {
     sex[r] = rng.Chance(20) ? 'D' : rng.Chance(5) ? ' ' : rng.Chance(500) ? 'M' : 'F';
-    birth_year[r] = First_Year + static_cast<int>(r * uint64_t{Year_Span} / Individuals) +
-                    rng.Between(-4, 4);
+    birth_year[r] =
+        First_Year + static_cast<int>(r * uint64_t{Year_Span} / Individuals) + rng.Between(-4, 4);
     if (sex[r] == 'M') men.push_back(static_cast<uint16_t>(r));
     if (sex[r] == 'F') women.push_back(static_cast<uint16_t>(r));
   }
@@ -198,7 +203,8 @@ PafWriter Build_Max_Database(MaxDatabaseFacts* facts) {
   std::vector<PafWriter::Couple> couples(Marriages + 1);
   uint32_t next_child = Generation_Gap;
   for (uint32_t m = 1; m <= Marriages; ++m) {
-    uint32_t position = 1 + static_cast<uint32_t>(uint64_t{m} * (Individuals - Generation_Gap) / Marriages);
+    uint32_t position =
+        1 + static_cast<uint32_t>(uint64_t{m} * (Individuals - Generation_Gap) / Marriages);
     PafWriter::Couple& c = couples[m];
     c.Husband = rng.Chance(15) ? 0 : Pick_Near(rng, men, position);
     c.Wife = rng.Chance(15) ? 0 : Pick_Near(rng, women, position);
@@ -293,9 +299,9 @@ bool Write_Max_Database(const std::string& directory, MaxDatabaseFacts* facts) {
   for (const std::string& name : Max_Photo_Names()) {
     std::FILE* file = std::fopen((directory + "/" + name).c_str(), "wb");
     if (!file) return false;
-    bool ok = std::fputs(name.size() > 3 && name.compare(name.size() - 3, 3, "GIF") == 0 ? "GIF89a"
-                                                                                       : "BM",
-                         file) >= 0;
+    bool ok = std::fputs(
+                  name.size() > 3 && name.compare(name.size() - 3, 3, "GIF") == 0 ? "GIF89a" : "BM",
+                  file) >= 0;
     if (std::fclose(file) != 0 || !ok) return false;
   }
   return true;

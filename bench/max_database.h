@@ -16,14 +16,14 @@ namespace wirlo {
 
 // What a benchmark needs to know about the generated database.
 struct MaxDatabaseFacts {
-  uint16_t Large_Family_MRIN = 0;  // a marriage with 8 children
+  uint16_t Large_Family_MRIN = 0;   // a marriage with 8 children
   uint16_t Large_Family_Child = 0;  // one of those children (a RIN)
   std::string Child_Surname;        // that child's surname, for a name filter
   uint32_t Token_Count = 0;
-  uint32_t Note_Count = 0;          // individuals with a note pad
-  uint32_t Note_Blocks = 0;         // blocks of NOTES2.DAT after the header
+  uint32_t Note_Count = 0;   // individuals with a note pad
+  uint32_t Note_Blocks = 0;  // blocks of NOTES2.DAT after the header
   uint32_t Deleted_RINs = 0, Deleted_MRINs = 0, Divorced_MRINs = 0;
-  uint32_t Children_Linked = 0;     // individuals with a parent MRIN
+  uint32_t Children_Linked = 0;  // individuals with a parent MRIN
 };
 
 // The word that a few percent of the notes hold, for the note search.

@@ -49,7 +49,8 @@ done
 
 for kind in rin mrin; do
   keys="$work/keys-$kind"
-  hyperfine --runs "$runs" --warmup 1 --prepare 'rm -f EXPORT.LOG' --export-json "$results/whole-$kind.json" \
+  hyperfine --runs "$runs" --warmup 1 --prepare 'rm -f EXPORT.LOG' \
+    --export-json "$results/whole-$kind.json" \
     -n "$kind-pipe" "cat $keys | $wirlo | cat > /dev/null" \
     -n "$kind-pty" "script -qfc 'cat $keys | $wirlo' /dev/null > /dev/null" \
     -n "$kind-discarded" "cat $keys | $wirlo > /dev/null"
