@@ -56,17 +56,7 @@ int Read_Individual(PafDatabase& db, uint16_t rin, IndividualRecord& record) {
   // RIN 0 addresses the header, which holds no individual.
   if (rin == 0 || rin > db.RIN_Count) return 1;
   uint8_t bytes[Individual_Record_Size];
-  RecordRead read;
-  {
-    ReadHandle file(db.files, Indiv_File);
-    read = file.Is_Open() ? Read_Record(file, rin, Individual_Record_Size, bytes) : RecordRead::Failed;
-  }
-  if (read == RecordRead::Failed) {
-    db.host.Show_Error(std::string("Error opening: ") + Indiv_File);
-    return 1;
-  }
-  // A file that shrank since it was counted.
-  if (read == RecordRead::Past_End) return 1;
+  if (!Read_Record(db.files, db.host, Indiv_File, rin, Individual_Record_Size, bytes)) return 1;
   record = Decode_Individual(bytes, sizeof bytes);
   return 0;
 }

@@ -76,16 +76,7 @@ int Read_Marriage(PafDatabase& db, uint16_t mrin, MarriageRecord& record) {
   record = MarriageRecord{};
   if (mrin == 0 || mrin > db.MRIN_Count) return 1;
   uint8_t bytes[Marriage_Record_Size];
-  RecordRead read;
-  {
-    ReadHandle file(db.files, Marr_File);
-    read = file.Is_Open() ? Read_Record(file, mrin, Marriage_Record_Size, bytes) : RecordRead::Failed;
-  }
-  if (read == RecordRead::Failed) {
-    Show_Open_Error(db);
-    return 1;
-  }
-  if (read == RecordRead::Past_End) return 1;
+  if (!Read_Record(db.files, db.host, Marr_File, mrin, Marriage_Record_Size, bytes)) return 1;
   record = Decode_Marriage(bytes, sizeof bytes);
   return 0;
 }

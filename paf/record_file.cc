@@ -1,6 +1,7 @@
 #include "paf/record_file.h"
 
 #include <cstring>
+#include <string>
 
 namespace wirlo {
 
@@ -16,13 +17,20 @@ uint16_t Count_File_Records(FileSystem& files, const char* name, uint32_t size) 
   return Record_Count(file.Length(), size);
 }
 
-RecordRead Read_Record(ReadHandle& file, uint32_t n, uint32_t size, uint8_t* buffer) {
+bool Read_Record(FileSystem& files, PafHost& host, const char* name, uint32_t n, uint32_t size,
+                 uint8_t* buffer) {
   std::memset(buffer, 0, size);
-  // Record numbers are 16-bit and sizes at most 256, so the offset fits.
-  int64_t got = file.Read_At(n * size, buffer, size);
-  if (got < 0) return RecordRead::Failed;
-  if (got == 0) return RecordRead::Past_End;
-  return RecordRead::Ok;
+  int64_t got = -1;
+  {
+    ReadHandle file(files, name);
+    // Record numbers are 16-bit and sizes at most 256, so the offset fits.
+    if (file.Is_Open()) got = file.Read_At(n * size, buffer, size);
+  }
+  if (got < 0) {
+    host.Show_Error(std::string("Error opening: ") + name);
+    return false;
+  }
+  return got > 0;
 }
 
 }  // namespace wirlo

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "paf/paf_host.h"
 #include "platform/files.h"
 
 namespace wirlo {
@@ -22,13 +23,14 @@ uint16_t Record_Count(int64_t length, uint32_t size);
 // Opens the file, measures it and closes it; 0 when it cannot be opened.
 uint16_t Count_File_Records(FileSystem& files, const char* name, uint32_t size);
 
-enum class RecordRead { Ok, Past_End, Failed };
-
-// Reads record n (size bytes, at most 256) into buffer with one read. A
-// record cut short by the end of the file has its missing bytes as 0;
-// Past_End when the record starts at or after the end; Failed when the read
-// itself fails.
-RecordRead Read_Record(ReadHandle& file, uint32_t n, uint32_t size, uint8_t* buffer);
+// Opens the named file, reads record n (size bytes, at most 256) into buffer
+// with one read and closes the file. A record cut short by the end of the
+// file has its missing bytes as 0. Returns false when the file cannot be
+// opened or read (after showing "Error opening: " and the name through the
+// host) and, silently, when the record starts at or past the end of a file
+// that shrank since it was counted.
+bool Read_Record(FileSystem& files, PafHost& host, const char* name, uint32_t n, uint32_t size,
+                 uint8_t* buffer);
 
 }  // namespace wirlo
 
