@@ -85,7 +85,7 @@ int Print_Line(ReportChannel& report, std::string_view line) {
 }
 
 int Clear_Report_Area(ReportChannel& report) {
-  std::string blanks(Report_Width, ' ');
+  static const std::string blanks(Report_Width, ' ');
   for (int row = First_Report_Row; row < First_Report_Row + Report_Rows; ++row)
     Write_At(report.console, row, 1, blanks);
   report.Report_Line_Count = 0;

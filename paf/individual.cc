@@ -62,25 +62,33 @@ int Read_Individual(PafDatabase& db, uint16_t rin, IndividualRecord& record) {
 }
 
 void Fill_Rin_View(PafDatabase& db, const IndividualRecord& record, RinView& view) {
-  view = RinView{};
+  view.Clear();
   view.Parent_MRIN = record.Parent_MRIN;
   view.Note_Pointer = record.Note_Pointer;
   if (record.Is_Deleted()) {
     view.Full_Name = Deleted_RIN_Text;
     return;
   }
+  for (uint16_t p : record.Name.Given) Prefetch_Name_Token(db, p);
+  Prefetch_Name_Token(db, record.Name.Surname);
+  Prefetch_Name_Token(db, record.Name.Suffix);
+  for (int i = 0; i < 5; ++i) {
+    Prefetch_Name_Token(db, record.Birth_Place[i]);
+    Prefetch_Name_Token(db, record.Death_Place[i]);
+  }
   view.Sex_Text = record.Sex_Byte == 'M' ? "Male" : record.Sex_Byte == 'F' ? "Female" : "Unknown";
-  view.Full_Name = Assemble_Full_Name(db, record.Name);
+  // Written into the view's own buffers, which outlive the lookup.
+  Assemble_Full_Name_Into(db, record.Name, view.Full_Name);
   const uint8_t* b = record.Birth_Date;
   view.Birth_Date = Decode_Date(db, b[0], b[1], b[2], b[3]);
-  view.Birth_Place = Assemble_Place(db, record.Birth_Place);
+  Assemble_Place_Into(db, record.Birth_Place, view.Birth_Place);
   const uint8_t* d = record.Death_Date;
   view.Death_Date = Decode_Date(db, d[0], d[1], d[2], d[3]);
-  view.Death_Place = Assemble_Place(db, record.Death_Place);
+  Assemble_Place_Into(db, record.Death_Place, view.Death_Place);
 }
 
 int Resolve_RIN_Name(PafDatabase& db, uint16_t rin) {
-  db.Rin = RinView{};
+  db.Rin.Clear();
   IndividualRecord record;
   if (Read_Individual(db, rin, record) != 0) return 1;
   Fill_Rin_View(db, record, db.Rin);

@@ -82,7 +82,7 @@ int Read_Marriage(PafDatabase& db, uint16_t mrin, MarriageRecord& record) {
 }
 
 int Resolve_MRIN_Name(PafDatabase& db, uint16_t mrin) {
-  db.Mrin = MrinView{};
+  db.Mrin.Clear();
   if (mrin == 0) {
     db.Mrin.Couple_Text = No_Parents_Text;
     return 0;
@@ -96,15 +96,16 @@ int Resolve_MRIN_Name(PafDatabase& db, uint16_t mrin) {
   db.Mrin.Husband_RIN = record.Husband_RIN;
   db.Mrin.Wife_RIN = record.Wife_RIN;
   // A spouse that is not recorded (RIN 0) or not read adds an empty name.
+  std::string& couple = db.Mrin.Couple_Text;
   Resolve_RIN_Name(db, record.Husband_RIN);
-  std::string couple = db.Rin.Full_Name + " & ";
+  couple += db.Rin.Full_Name;
+  couple += " & ";
   Resolve_RIN_Name(db, record.Wife_RIN);
   couple += db.Rin.Full_Name;
   if (record.Is_Divorced()) couple += Divorced_Text;
-  db.Mrin.Couple_Text = std::move(couple);
   const uint8_t* d = record.Date;
   db.Mrin.Marriage_Date = Decode_Date(db, d[0], d[1], d[2], d[3]);
-  db.Mrin.Marriage_Place = Assemble_Place(db, record.Place);
+  Assemble_Place_Into(db, record.Place, db.Mrin.Marriage_Place);
   return 0;
 }
 

@@ -6,10 +6,11 @@ namespace wirlo {
 
 namespace {
 
-void Append_Token(PafDatabase& db, std::string& text, uint16_t pointer, const char* separator) {
-  Lookup_Name_Token(db, pointer);
-  if (db.Name_Token.empty()) return;
-  text += db.Name_Token;
+void Append_Token(PafDatabase& db, std::string& text, uint16_t pointer,
+                  std::string_view separator) {
+  std::string_view token = Find_Name_Token(db, pointer);
+  if (token.empty()) return;
+  text += token;
   text += separator;
 }
 
@@ -25,21 +26,29 @@ void Trim_Joined(std::string& text) {
   if (!text.empty() && text.back() == ',') text.pop_back();
 }
 
-std::string Assemble_Full_Name(PafDatabase& db, const NamePointers& name) {
-  std::string text;
-  text.reserve(64);  // one allocation for most names
+void Assemble_Full_Name_Into(PafDatabase& db, const NamePointers& name, std::string& text) {
+  text.clear();
   for (uint16_t given : name.Given) Append_Token(db, text, given, " ");
   Append_Token(db, text, name.Surname, ", ");
   Append_Token(db, text, name.Suffix, "");
   Finish(text);
+}
+
+void Assemble_Place_Into(PafDatabase& db, const uint16_t (&place)[5], std::string& text) {
+  text.clear();
+  for (int i = 0; i < 5; ++i) Append_Token(db, text, place[i], i < 4 ? ", " : "");
+  Finish(text);
+}
+
+std::string Assemble_Full_Name(PafDatabase& db, const NamePointers& name) {
+  std::string text;
+  Assemble_Full_Name_Into(db, name, text);
   return text;
 }
 
 std::string Assemble_Place(PafDatabase& db, const uint16_t (&place)[5]) {
   std::string text;
-  text.reserve(64);
-  for (int i = 0; i < 5; ++i) Append_Token(db, text, place[i], i < 4 ? ", " : "");
-  Finish(text);
+  Assemble_Place_Into(db, place, text);
   return text;
 }
 

@@ -25,6 +25,9 @@ struct NamePointers {
 std::string Assemble_Full_Name(PafDatabase& db, const NamePointers& name);
 // The tokens joined by ", ", or "{not known}". Five token lookups.
 std::string Assemble_Place(PafDatabase& db, const uint16_t (&place)[5]);
+// The same texts written over text, whose buffer is kept for the next one.
+void Assemble_Full_Name_Into(PafDatabase& db, const NamePointers& name, std::string& text);
+void Assemble_Place_Into(PafDatabase& db, const uint16_t (&place)[5], std::string& text);
 
 // Drops one trailing blank, then one trailing comma, of an assembled text.
 void Trim_Joined(std::string& text);

@@ -15,6 +15,13 @@ constexpr uint32_t Addressable_Length = (Max_Record_Count + 1) * Name_Record_Siz
 // Where the record of pointer p ends; it must lie wholly in the file.
 uint32_t Record_End(uint16_t pointer) { return pointer * Name_Record_Size + Name_Record_Size; }
 
+// Tokens are short, so a plain loop beats a library search here.
+size_t Token_Length(const uint8_t* token) {
+  size_t n = 0;
+  while (n < Name_Token_Width && token[n] != 0) ++n;
+  return n;
+}
+
 void Show_Open_Error(PafDatabase& db) {
   db.host.Show_Error(std::string("Error opening: ") + Name_File);
 }
@@ -43,9 +50,7 @@ void Load_Table(PafDatabase& db, ReadHandle& file) {
 }  // namespace
 
 std::string Token_Text(const uint8_t* token) {
-  size_t n = 0;
-  while (n < Name_Token_Width && token[n] != 0) ++n;
-  return std::string(reinterpret_cast<const char*>(token), n);
+  return std::string(reinterpret_cast<const char*>(token), Token_Length(token));
 }
 
 uint16_t Count_Names(PafDatabase& db) {
@@ -66,11 +71,8 @@ int Lookup_Name_Token(PafDatabase& db, uint16_t pointer) {
   }
   if (db.Names.State == 1) {
     if (Record_End(pointer) > db.Names.Length) return 1;
-    // Assigned in place: the lookup runs fifteen times per individual.
     const uint8_t* token = db.Names.Bytes.get() + pointer * Name_Record_Size + Name_Token_Offset;
-    const void* nul = std::memchr(token, 0, Name_Token_Width);
-    size_t length = nul ? static_cast<const uint8_t*>(nul) - token : Name_Token_Width;
-    db.Name_Token.assign(reinterpret_cast<const char*>(token), length);
+    db.Name_Token.assign(reinterpret_cast<const char*>(token), Token_Length(token));
     return 0;
   }
   ReadHandle file(db.files, Name_File);
@@ -85,6 +87,17 @@ int Lookup_Name_Token(PafDatabase& db, uint16_t pointer) {
   if (got < static_cast<int64_t>(sizeof token)) return 1;
   db.Name_Token = Token_Text(token);
   return 0;
+}
+
+std::string_view Find_Name_Token(PafDatabase& db, uint16_t pointer) {
+  // The loaded table answers without a copy: fifteen lookups per individual.
+  if (db.Names.State == 1 && pointer != 0) {
+    if (Record_End(pointer) > db.Names.Length) return {};
+    const uint8_t* token = db.Names.Bytes.get() + pointer * Name_Record_Size + Name_Token_Offset;
+    return std::string_view(reinterpret_cast<const char*>(token), Token_Length(token));
+  }
+  Lookup_Name_Token(db, pointer);
+  return db.Name_Token;
 }
 
 void Release_Name_Table(PafDatabase& db) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "paf/paf_database.h"
 
@@ -25,6 +26,16 @@ uint16_t Count_Names(PafDatabase& db);
 // db.Names; when no buffer of the file's length can be had, every lookup
 // reads its record from the file instead.
 int Lookup_Name_Token(PafDatabase& db, uint16_t pointer);
+// The same lookup, its token given as a view that holds until the next
+// lookup: into the table once it is loaded (db.Name_Token is then left
+// alone), else into db.Name_Token. Empty when not found.
+std::string_view Find_Name_Token(PafDatabase& db, uint16_t pointer);
+// Asks the processor for the table record of pointer ahead of its lookup:
+// the table is larger than the cache, and a record uses fifteen at random.
+inline void Prefetch_Name_Token(const PafDatabase& db, uint16_t pointer) {
+  if (db.Names.State == 1 && pointer * Name_Record_Size < db.Names.Length)
+    __builtin_prefetch(db.Names.Bytes.get() + pointer * Name_Record_Size);
+}
 // Releases the table at shutdown.
 void Release_Name_Table(PafDatabase& db);
 

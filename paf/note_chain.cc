@@ -55,7 +55,7 @@ bool NoteStream::Load_Block(uint16_t block) {
   return true;
 }
 
-int NoteStream::Next() {
+int NoteStream::Next_Slow() {
   if (file_ == nullptr) {
     if (position_ >= memory_.size()) return -1;
     return static_cast<uint8_t>(memory_[position_++]);

@@ -30,11 +30,16 @@ class NoteStream {
   // its missing bytes as 0. The file must stay open while the stream is read.
   NoteStream(ReadHandle& file, uint16_t first_block);
 
-  // The next data byte, or -1 at the end of the stream.
-  int Next();
+  // The next data byte, or -1 at the end of the stream. Inline for the
+  // bytes of a block already read: a note search takes every byte here.
+  int Next() {
+    if (file_ != nullptr && position_ < data_length_) return block_[2 + position_++];
+    return Next_Slow();
+  }
   uint32_t Blocks_Read() const { return blocks_read_; }
 
  private:
+  int Next_Slow();
   bool Load_Block(uint16_t block);
   bool Visit(uint16_t block);
 

@@ -34,6 +34,16 @@ struct RinView {
   std::string Full_Name, Birth_Date, Birth_Place, Death_Date, Death_Place, Sex_Text;
   uint16_t Parent_MRIN = 0;
   uint16_t Note_Pointer = 0;
+
+  // Empties the view but keeps the texts' buffers: a scan resolves every
+  // record into the same view.
+  void Clear() {
+    for (std::string* text :
+         {&Full_Name, &Birth_Date, &Birth_Place, &Death_Date, &Death_Place, &Sex_Text})
+      text->clear();
+    Parent_MRIN = 0;
+    Note_Pointer = 0;
+  }
 };
 
 // The current marriage, filled by Resolve_MRIN_Name (and its two RINs by
@@ -42,6 +52,15 @@ struct MrinView {
   std::string Couple_Text, Marriage_Date, Marriage_Place;
   uint16_t Husband_RIN = 0;
   uint16_t Wife_RIN = 0;
+
+  // Empties the view but keeps the texts' buffers.
+  void Clear() {
+    Couple_Text.clear();
+    Marriage_Date.clear();
+    Marriage_Place.clear();
+    Husband_RIN = 0;
+    Wife_RIN = 0;
+  }
 };
 
 struct PafDatabase {

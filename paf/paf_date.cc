@@ -35,7 +35,7 @@ PafDateFields Unpack_Date(const uint8_t* date) {
 
 const char* Month_Text(unsigned month_code) { return Month_Texts[month_code & 0x1F]; }
 
-std::string Decode_Date(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {
+void Decode_Date_Into(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3, std::string& out) {
   PafDateFields f = Unpack_Date(b0, b1, b2, b3);
   // Built by hand: every record of every listing decodes two dates, and a
   // formatted print costs more than the rest of the decoding.
@@ -65,17 +65,23 @@ std::string Decode_Date(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {
     put("????");
   }
   if (f.DD_Flag != 0) put("{dd}");
-  return std::string(text, n);
+  out.assign(text, n);
+}
+
+std::string Decode_Date(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {
+  std::string text;
+  Decode_Date_Into(b0, b1, b2, b3, text);
+  return text;
 }
 
 const std::string& Decode_Date(PafDatabase& db, uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {
-  db.Date_Text = Decode_Date(b0, b1, b2, b3);
+  Decode_Date_Into(b0, b1, b2, b3, db.Date_Text);
   return db.Date_Text;
 }
 
 float Date_To_Years(std::string_view text) {
-  static const char* const Months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  static constexpr std::string_view Months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   int day = 15, month = 7, year = 0;
   // Every comma but one in the last position; a later comma overrides.
   for (size_t i = 0; i + 1 < text.size(); ++i) {
@@ -90,7 +96,7 @@ float Date_To_Years(std::string_view text) {
     if (i >= 6) {
       std::string_view field = text.substr(i - 6, 3);
       for (int m = 0; m < 12; ++m)
-        if (field == Months[m]) month = m + 1;
+        if (field[0] == Months[m][0] && field == Months[m]) month = m + 1;
     }
   }
   if (year == 0) return -1.0f;

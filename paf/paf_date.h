@@ -33,6 +33,8 @@ PafDateFields Unpack_Date(const uint8_t* date);
 const char* Month_Text(unsigned month_code);
 // The display text, e.g. "ABT Nov 15, 1993"; also written into db.Date_Text.
 std::string Decode_Date(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3);
+// The same text written over text, whose buffer is kept.
+void Decode_Date_Into(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3, std::string& text);
 const std::string& Decode_Date(PafDatabase& db, uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3);
 // The date text as a fractional year: year + day / 365.25 + (month - 1) / 12,
 // day 15 and month 7 where the text gives none; -1 when it gives no year.

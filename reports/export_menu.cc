@@ -1,6 +1,5 @@
 #include "reports/export_menu.h"
 
-#include <charconv>
 #include <string>
 
 #include "console/frames.h"
@@ -36,41 +35,6 @@ int Delimiter(const Wirlo& app) {
 // A year difference of two dates, 0 unless both give a year.
 float Years_Between(float from, float to) { return from > 0 && to > 0 ? to - from : 0; }
 
-// The data lines are built by appending, field by field: one formatted print
-// of the whole line cost more than resolving the record. Numbers come out as
-// "%u" and "%.2f" print them.
-class ExportLine {
- public:
-  explicit ExportLine(int delimiter) : delimiter_(static_cast<char>(delimiter)) {
-    text_.reserve(256);
-  }
-  ExportLine& Number(unsigned n) {
-    char digits[16];
-    text_.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
-    return *this;
-  }
-  ExportLine& Age(float years) {
-    char digits[64];
-    auto end = std::to_chars(digits, digits + sizeof digits, static_cast<double>(years),
-                             std::chars_format::fixed, 2);
-    text_.append(digits, end.ptr);
-    return *this;
-  }
-  ExportLine& Text(const std::string& text) {
-    text_ += text;
-    return *this;
-  }
-  ExportLine& Next() {
-    text_ += delimiter_;
-    return *this;
-  }
-  const std::string& Line() const { return text_; }
-
- private:
-  char delimiter_;
-  std::string text_;
-};
-
 }  // namespace
 
 void Run_Export_Menu(Wirlo& app) {
@@ -99,16 +63,21 @@ void Export_MRINs(Wirlo& app) {
   Print_Text(app, "MRIN%cGroom%cBride%cgRIN%cbRIN%cDate%cPlace%cGroom_Age%cBride_Age", d, d, d, d,
              d, d, d, d);
   uint32_t count = db.MRIN_Count;
+  // One set of buffers for every line.
+  const char delimiter = static_cast<char>(d);
+  const std::string_view next(&delimiter, 1);
+  ReportLine line;
+  std::string groom, bride;
   for (uint32_t m = 1; m <= count; ++m) {
     Resolve_MRIN_Name(db, static_cast<uint16_t>(m));
     Show_Record_Progress(app, m, count);
     uint16_t groom_rin = db.Mrin.Husband_RIN, bride_rin = db.Mrin.Wife_RIN;
     Resolve_RIN_Name(db, groom_rin);
-    std::string groom = db.Rin.Full_Name;
+    groom = db.Rin.Full_Name;
     float groom_born = Date_To_Years(db.Rin.Birth_Date);
     Resolve_RIN_Name(db, bride_rin);
     float bride_born = Date_To_Years(db.Rin.Birth_Date);
-    std::string bride = db.Rin.Full_Name;
+    bride = db.Rin.Full_Name;
     float married = Date_To_Years(db.Mrin.Marriage_Date);
     float groom_age = 0, bride_age = 0;
     // A marriage without a year gives no ages at all.
@@ -117,10 +86,10 @@ void Export_MRINs(Wirlo& app) {
       bride_age = Years_Between(bride_born, married);
     }
     // "%u%c%s%c%s%c%u%c%u%c%s%c%s%c%.2f%c%.2f"
-    ExportLine line(d);
-    line.Number(m).Next().Text(groom).Next().Text(bride).Next().Number(groom_rin).Next();
-    line.Number(bride_rin).Next().Text(db.Mrin.Marriage_Date).Next();
-    line.Text(db.Mrin.Marriage_Place).Next().Age(groom_age).Next().Age(bride_age);
+    line.Start().Number(m).Text(next).Text(groom).Text(next).Text(bride).Text(next);
+    line.Number(groom_rin).Text(next).Number(bride_rin).Text(next);
+    line.Text(db.Mrin.Marriage_Date).Text(next).Text(db.Mrin.Marriage_Place).Text(next);
+    line.Age(groom_age).Text(next).Age(bride_age);
     Print_Line(app.report, line.Line());
   }
 }
@@ -133,6 +102,9 @@ void Export_RINs(Wirlo& app) {
   Print_Text(app, "RIN%cName%cParent's MRIN%cBirth%cBirth Place%cDeath%cDeath Place%cSex%cAge@Death",
              d, d, d, d, d, d, d, d);
   uint32_t count = db.RIN_Count;
+  const char delimiter = static_cast<char>(d);
+  const std::string_view next(&delimiter, 1);
+  ReportLine line;
   for (uint32_t r = 1; r <= count; ++r) {
     Resolve_RIN_Name(db, static_cast<uint16_t>(r));
     Show_Record_Progress(app, r, count);
@@ -140,10 +112,10 @@ void Export_RINs(Wirlo& app) {
     float died = Date_To_Years(rin.Death_Date), born = Date_To_Years(rin.Birth_Date);
     float age = Years_Between(born, died);
     // "%u%c%s%c%u%c%s%c%s%c%s%c%s%c%s%c%.2f"
-    ExportLine line(d);
-    line.Number(r).Next().Text(rin.Full_Name).Next().Number(rin.Parent_MRIN).Next();
-    line.Text(rin.Birth_Date).Next().Text(rin.Birth_Place).Next().Text(rin.Death_Date).Next();
-    line.Text(rin.Death_Place).Next().Text(rin.Sex_Text).Next().Age(age);
+    line.Start().Number(r).Text(next).Text(rin.Full_Name).Text(next);
+    line.Number(rin.Parent_MRIN).Text(next).Text(rin.Birth_Date).Text(next);
+    line.Text(rin.Birth_Place).Text(next).Text(rin.Death_Date).Text(next);
+    line.Text(rin.Death_Place).Text(next).Text(rin.Sex_Text).Text(next).Age(age);
     Print_Line(app.report, line.Line());
   }
 }

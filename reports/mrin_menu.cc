@@ -59,12 +59,15 @@ void List_All_MRINs(Wirlo& app) {
   Print(app, "~o~ --------------- MRINs Listing --------------");
   long start = Elapsed_Seconds(app);
   uint32_t count = db.MRIN_Count;
+  ReportLine line;
   for (uint32_t m = 1; m <= count; ++m) {
     Resolve_MRIN_Name(db, static_cast<uint16_t>(m));
     Show_Record_Progress(app, m, count);
-    Print_Text(app, " MRIN: %u %s,", static_cast<unsigned>(m), db.Mrin.Couple_Text.c_str());
-    Print_Text(app, "        m. %s in %s", db.Mrin.Marriage_Date.c_str(),
-               db.Mrin.Marriage_Place.c_str());
+    // " MRIN: %u %s," and "        m. %s in %s"
+    line.Start().Text(" MRIN: ").Number(m).Text(" ").Text(db.Mrin.Couple_Text).Text(",");
+    Print(app, line.Line());
+    line.Start().Text("        m. ").Text(db.Mrin.Marriage_Date).Text(" in ");
+    Print(app, line.Text(db.Mrin.Marriage_Place).Line());
   }
   long end = Elapsed_Seconds(app);
   std::string total = Format_Text("Total MRINs: %u  Run Time: %ld Seconds",
@@ -87,15 +90,17 @@ void Run_MRIN_Filter(Wirlo& app, const std::string& kind) {
   Print(app, heading);
   Print_Underline(app, heading);
   uint32_t count = db.MRIN_Count;
+  ReportLine line;
   for (uint32_t m = 1; m <= count; ++m) {
     Show_Record_Progress(app, m, count);
     Resolve_MRIN_Name(db, static_cast<uint16_t>(m));
     if (!Contains_Text(Filtered_Field(db.Mrin, kind), filter)) continue;
-    Print_Text(app, "%s %s, m. %s ", Middle_Dot, db.Mrin.Couple_Text.c_str(),
-               db.Mrin.Marriage_Date.c_str());
-    Print_Text(app, "  in %s {m%u/g%u/b%u}", db.Mrin.Marriage_Place.c_str(),
-               static_cast<unsigned>(m), static_cast<unsigned>(db.Mrin.Husband_RIN),
-               static_cast<unsigned>(db.Mrin.Wife_RIN));
+    // "%s %s, m. %s " with the middle dot, and "  in %s {m%u/g%u/b%u}"
+    line.Start().Text(Middle_Dot).Text(" ").Text(db.Mrin.Couple_Text).Text(", m. ");
+    Print(app, line.Text(db.Mrin.Marriage_Date).Text(" ").Line());
+    line.Start().Text("  in ").Text(db.Mrin.Marriage_Place).Text(" {m").Number(m);
+    line.Text("/g").Number(db.Mrin.Husband_RIN).Text("/b").Number(db.Mrin.Wife_RIN).Text("}");
+    Print(app, line.Line());
   }
   const char* closing = " End of MRIN Filter Report";
   Print_Underline(app, closing);

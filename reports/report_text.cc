@@ -1,5 +1,6 @@
 #include "reports/report_text.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 
@@ -45,6 +46,20 @@ const FilterWord Filter_Words[] = {
 };
 
 }  // namespace
+
+ReportLine& ReportLine::Number(unsigned n) {
+  char digits[16];
+  text_.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+  return *this;
+}
+
+ReportLine& ReportLine::Age(float years) {
+  char digits[64];
+  auto end = std::to_chars(digits, digits + sizeof digits, static_cast<double>(years),
+                           std::chars_format::fixed, 2);
+  text_.append(digits, end.ptr);
+  return *this;
+}
 
 std::string Format_Text(const char* format, ...) {
   va_list args;

@@ -19,6 +19,28 @@ constexpr const char* Log_Blank = "~o~ ";   // a blank line in the log only
 // printf into a string as long as the result needs; %s takes a C string.
 std::string Format_Text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// A report line appended piece by piece into one buffer that is kept from
+// line to line: the listings and exports print a line or two per record,
+// and a formatted print of each costs more than the record's lookup.
+class ReportLine {
+ public:
+  ReportLine() { text_.reserve(256); }
+  ReportLine& Start() {
+    text_.clear();
+    return *this;
+  }
+  ReportLine& Text(std::string_view text) {
+    text_ += text;
+    return *this;
+  }
+  ReportLine& Number(unsigned n);  // as "%u" prints it
+  ReportLine& Age(float years);    // as "%.2f" prints it
+  const std::string& Line() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
 // Print_Line of a formatted line.
 void Print_Text(Wirlo& app, const char* format, ...) __attribute__((format(printf, 2, 3)));
 inline void Print(Wirlo& app, std::string_view line) { Print_Line(app.report, line); }

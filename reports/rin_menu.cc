@@ -68,11 +68,15 @@ void List_All_RINs(Wirlo& app) {
   Print(app, "~o~ ---------------- RINs Listing --------------");
   long start = Elapsed_Seconds(app);
   uint32_t count = db.RIN_Count;
+  ReportLine line;
   for (uint32_t r = 1; r <= count; ++r) {
     Resolve_RIN_Name(db, static_cast<uint16_t>(r));
     Show_Record_Progress(app, r, count);
-    Print_Text(app, " RIN: %u %s,", static_cast<unsigned>(r), db.Rin.Full_Name.c_str());
-    Print_Text(app, "    b. %s in %s", db.Rin.Birth_Date.c_str(), db.Rin.Birth_Place.c_str());
+    // " RIN: %u %s," and "    b. %s in %s"
+    line.Start().Text(" RIN: ").Number(r).Text(" ").Text(db.Rin.Full_Name).Text(",");
+    Print(app, line.Line());
+    line.Start().Text("    b. ").Text(db.Rin.Birth_Date).Text(" in ").Text(db.Rin.Birth_Place);
+    Print(app, line.Line());
   }
   long end = Elapsed_Seconds(app);
   std::string total = Format_Text("Total RINs: %u  Run Time: %ld Seconds",
@@ -95,12 +99,16 @@ void Run_RIN_Filter(Wirlo& app, const std::string& kind) {
   Print(app, heading);
   Print_Underline(app, heading);
   uint32_t count = db.RIN_Count;
+  ReportLine line;
   for (uint32_t r = 1; r <= count; ++r) {
     Show_Record_Progress(app, r, count);
     Resolve_RIN_Name(db, static_cast<uint16_t>(r));
     if (!Contains_Text(Filtered_Field(db.Rin, kind), filter)) continue;
-    Print_Text(app, "%s %s, b. %s ", Middle_Dot, db.Rin.Full_Name.c_str(), db.Rin.Birth_Date.c_str());
-    Print_Text(app, "  in %s (%u)", db.Rin.Birth_Place.c_str(), static_cast<unsigned>(r));
+    // "%s %s, b. %s " with the middle dot, and "  in %s (%u)"
+    line.Start().Text(Middle_Dot).Text(" ").Text(db.Rin.Full_Name).Text(", b. ");
+    Print(app, line.Text(db.Rin.Birth_Date).Text(" ").Line());
+    line.Start().Text("  in ").Text(db.Rin.Birth_Place).Text(" (").Number(r).Text(")");
+    Print(app, line.Line());
   }
   const char* closing = " End of RIN Filter Report";
   Print_Underline(app, closing);
