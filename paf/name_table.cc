@@ -1,5 +1,7 @@
 #include "paf/name_table.h"
 
+#include <endian.h>
+
 #include <cstring>
 
 #include "paf/record_file.h"
@@ -15,11 +17,19 @@ constexpr uint32_t Addressable_Length = (Max_Record_Count + 1) * Name_Record_Siz
 // Where the record of pointer p ends; it must lie wholly in the file.
 uint32_t Record_End(uint16_t pointer) { return pointer * Name_Record_Size + Name_Record_Size; }
 
-// Tokens are short, so a plain loop beats a library search here.
+// The token's length: up to its first NUL, at most 17. Reads the 17 bytes
+// and no more, finding the first zero byte eight bytes at a time.
 size_t Token_Length(const uint8_t* token) {
-  size_t n = 0;
-  while (n < Name_Token_Width && token[n] != 0) ++n;
-  return n;
+  constexpr uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
+  for (size_t at = 0; at < 16; at += 8) {
+    uint64_t word;
+    std::memcpy(&word, token + at, sizeof word);
+    word = le64toh(word);
+    // The lowest set bit marks the first zero byte exactly.
+    uint64_t zeros = (word - Ones) & ~word & Highs;
+    if (zeros != 0) return at + static_cast<size_t>(__builtin_ctzll(zeros)) / 8;
+  }
+  return token[16] == 0 ? 16 : Name_Token_Width;
 }
 
 void Show_Open_Error(PafDatabase& db) {

@@ -80,6 +80,37 @@ TEST(LookupNameToken, MemoryAndFileAgree) {
   }
 }
 
+// Every token length, with bytes after the NUL that must not count (0x01
+// and 0x80 right after it catch a faulty zero-byte search), in both states
+// and through both lookups.
+TEST(LookupNameToken, EveryLengthEndsAtTheFirstNul) {
+  std::string file = Header();
+  for (size_t length = 0; length <= Name_Token_Width; ++length) {
+    std::string record(Name_Record_Size, '\xFF');
+    for (size_t i = 0; i < length; ++i) record[Name_Token_Offset + i] = static_cast<char>('a' + i);
+    if (length < Name_Token_Width) {
+      record[Name_Token_Offset + length] = '\0';
+      for (size_t i = length + 1; i < Name_Token_Width; ++i)
+        record[Name_Token_Offset + i] = i % 2 ? '\x01' : '\x80';
+    }
+    file += record;
+  }
+  for (int state : {1, 2}) {
+    TestDatabase t;
+    t.files.Put(Name_File, file);
+    if (state == 2) t.memory.refuse_from = 1;
+    t.Count();
+    for (size_t length = 0; length <= Name_Token_Width; ++length) {
+      SCOPED_TRACE("length " + std::to_string(length) + " in state " + std::to_string(state));
+      std::string expected = std::string("abcdefghijklmnopq").substr(0, length);
+      uint16_t pointer = static_cast<uint16_t>(length + 1);
+      EXPECT_EQ(Find_Name_Token(t.db, pointer), expected);
+      EXPECT_EQ(Lookup_Name_Token(t.db, pointer), 0);
+      EXPECT_EQ(t.db.Name_Token, expected);
+    }
+  }
+}
+
 TEST(LookupNameToken, TableLoadedOnceThenNoFileAccess) {
   TestDatabase t;
   PafWriter w;
