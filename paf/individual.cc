@@ -69,6 +69,8 @@ void Fill_Rin_View(PafDatabase& db, const IndividualRecord& record, RinView& vie
     view.Full_Name = Deleted_RIN_Text;
     return;
   }
+  // The fifteen table records are asked for at once, so their cache misses
+  // overlap instead of coming one after the other.
   for (uint16_t p : record.Name.Given) Prefetch_Name_Token(db, p);
   Prefetch_Name_Token(db, record.Name.Surname);
   Prefetch_Name_Token(db, record.Name.Suffix);
