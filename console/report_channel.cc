@@ -70,7 +70,6 @@ int Print_Line(ReportChannel& report, std::string_view line) {
   if (route == Route::Both || route == Route::Screen) {
     // The line and the blanks after it are written as they stand, without a
     // copy: a listing sends every record through here.
-    static const std::string blanks(Report_Width, ' ');
     std::string_view shown = text.substr(0, Report_Width);
     if (report.Report_Line_Count >= Report_Rows) {
       if (report.Wait_Mode) Pause_For_Key(report);
@@ -78,16 +77,18 @@ int Print_Line(ReportChannel& report, std::string_view line) {
     }
     ++report.Report_Line_Count;
     Write_At(report.console, report.Report_Line_Count + First_Report_Row - 1, 1, shown);
-    report.console.grid.Write_Text(std::string_view(blanks).substr(shown.size()));
+    report.console.grid.Write_Repeated(' ', Report_Width - shown.size());
   }
   Tick(report.console);
   return 0;
 }
 
 int Clear_Report_Area(ReportChannel& report) {
-  static const std::string blanks(Report_Width, ' ');
-  for (int row = First_Report_Row; row < First_Report_Row + Report_Rows; ++row)
-    Write_At(report.console, row, 1, blanks);
+  ScreenGrid& grid = report.console.grid;
+  for (int row = First_Report_Row; row < First_Report_Row + Report_Rows; ++row) {
+    grid.Set_Cursor(row, 1);
+    grid.Write_Repeated(' ', Report_Width);
+  }
   report.Report_Line_Count = 0;
   return 0;
 }

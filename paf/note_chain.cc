@@ -66,6 +66,22 @@ int NoteStream::Next_Slow() {
   return block_[2 + position_++];
 }
 
+void NoteStream::Take_Plain(std::string& text) {
+  const uint8_t* bytes;
+  size_t left;
+  if (file_ != nullptr) {
+    bytes = block_ + 2 + position_;
+    left = position_ < data_length_ ? data_length_ - position_ : 0;
+  } else {
+    bytes = reinterpret_cast<const uint8_t*>(memory_.data()) + position_;
+    left = position_ < memory_.size() ? memory_.size() - position_ : 0;
+  }
+  size_t n = 0;
+  while (n < left && bytes[n] > 1) ++n;
+  text.append(reinterpret_cast<const char*>(bytes), n);
+  position_ += n;
+}
+
 int Read_Note_Stream(FileSystem& files, uint16_t first_block, std::string& stream) {
   stream.clear();
   ReadHandle file(files, Notes_File);

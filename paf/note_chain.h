@@ -36,6 +36,10 @@ class NoteStream {
     if (file_ != nullptr && position_ < data_length_) return block_[2 + position_++];
     return Next_Slow();
   }
+  // Appends the bytes from here up to the next 0 or 1 (the note's control
+  // bytes) to text, as far as the stream has read, and moves past them: the
+  // plain text of a line in one piece instead of byte by byte.
+  void Take_Plain(std::string& text);
   uint32_t Blocks_Read() const { return blocks_read_; }
 
  private:

@@ -47,6 +47,7 @@ std::vector<std::string> Note_Pad_Lines(NoteStream& stream) {
     if (c == 1) continue;
     if (c != 0) {
       line.push_back(static_cast<char>(c));
+      stream.Take_Plain(line);
       continue;
     }
     int x = stream.Next();
@@ -74,6 +75,7 @@ std::vector<std::string> Search_Lines(NoteStream& stream) {
     if (c == 1) continue;
     if (c != 0) {
       line.push_back(static_cast<char>(c));
+      stream.Take_Plain(line);
       continue;
     }
     int x = stream.Next();

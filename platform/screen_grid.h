@@ -48,6 +48,9 @@ class ScreenGrid {
   // past them. Every byte is a glyph (no control codes); what would pass the
   // right edge of the grid is dropped, the row does not wrap.
   void Write_Text(std::string_view cp437);
+  // Writes count copies of one byte, as Write_Text of them would: the blanks
+  // that pad and clear the report area, without a string of blanks.
+  void Write_Repeated(uint8_t glyph, size_t count);
 
   const Cell& At(int row, int column) const;
   // The 'columns' characters of one row, as code page 437 bytes.
@@ -61,6 +64,12 @@ class ScreenGrid {
   bool operator!=(const ScreenGrid& o) const { return !(*this == o); }
 
  private:
+  // The cells a write of length bytes at the cursor reaches, and how many of
+  // its first bytes fall left of column 1; null when none is on the grid.
+  Cell* Visible_Cells(size_t length, size_t& skip, size_t& shown);
+  // Moves the cursor past a write of length bytes.
+  void Advance(size_t length);
+
   int columns_, rows_;
   std::vector<Cell> cells_;
   int cursor_row_ = 1, cursor_column_ = 1;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace wirlo {
 namespace {
 
@@ -16,6 +18,29 @@ TEST(ScreenGridTest, WritesClipAtTheRightEdgeAndKeepControlBytesAsGlyphs) {
   EXPECT_EQ(grid.At(2, 9).fg, 14);
   EXPECT_EQ(grid.At(2, 9).bg, 1);
   EXPECT_EQ(grid.Cursor_Column(), 11);
+}
+
+// Repeated bytes land exactly as the same bytes written as text would,
+// wherever the write starts and however far it runs off either edge.
+TEST(ScreenGridTest, RepeatedWriteMatchesTextWrite) {
+  for (int row : {0, 2, 4}) {
+    for (int column = -3; column <= 12; ++column) {
+      for (size_t count = 0; count <= 14; ++count) {
+        SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(column) +
+                     " count " + std::to_string(count));
+        ScreenGrid text(10, 3), repeated(10, 3);
+        for (ScreenGrid* grid : {&text, &repeated}) {
+          grid->Set_Text_Colour(14);
+          grid->Set_Back_Colour(1);
+          grid->Set_Cursor(row, column);
+        }
+        text.Write_Text(std::string(count, '*'));
+        repeated.Write_Repeated('*', count);
+        EXPECT_TRUE(text == repeated) << repeated.Dump();
+        EXPECT_EQ(text.Cursor_Column(), repeated.Cursor_Column());
+      }
+    }
+  }
 }
 
 TEST(ScreenGridTest, ClearUsesTheColoursInForceAndHomesTheCursor) {
