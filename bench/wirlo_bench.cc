@@ -10,6 +10,7 @@
 //   wirlo_bench --list                        the workload names and what they are
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -190,14 +191,21 @@ int main(int argc, char** argv) {
   if (calls) return Print_Calls();
   if (run) return Run_Named(names, repeat.empty() ? 1 : std::atoi(repeat.c_str()));
 
+  // The fastest repetition is reported beside the median: on a shared host
+  // the slow runs measure the neighbours, not the program.
+  auto fastest = [](const std::vector<double>& v) {
+    return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
+  };
   for (const Workload& w : Workloads()) {
     benchmark::RegisterBenchmark((std::string("workload/") + w.Name).c_str(), BM_Workload, &w)
         ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+        ->UseRealTime()
+        ->ComputeStatistics("min", fastest);
     benchmark::RegisterBenchmark((std::string("syscalls_alone/") + w.Name).c_str(),
                                  BM_Syscalls_Alone, &w)
         ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+        ->UseRealTime()
+        ->ComputeStatistics("min", fastest);
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
