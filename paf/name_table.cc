@@ -32,6 +32,12 @@ size_t Token_Length(const uint8_t* token) {
   return token[16] == 0 ? 16 : Name_Token_Width;
 }
 
+// The token of a record that lies wholly in the loaded table.
+std::string_view Table_Token(const PafDatabase& db, uint16_t pointer) {
+  const uint8_t* token = db.Names.Bytes.get() + pointer * Name_Record_Size + Name_Token_Offset;
+  return std::string_view(reinterpret_cast<const char*>(token), Token_Length(token));
+}
+
 void Show_Open_Error(PafDatabase& db) {
   db.host.Show_Error(std::string("Error opening: ") + Name_File);
 }
@@ -81,8 +87,7 @@ int Lookup_Name_Token(PafDatabase& db, uint16_t pointer) {
   }
   if (db.Names.State == 1) {
     if (Record_End(pointer) > db.Names.Length) return 1;
-    const uint8_t* token = db.Names.Bytes.get() + pointer * Name_Record_Size + Name_Token_Offset;
-    db.Name_Token.assign(reinterpret_cast<const char*>(token), Token_Length(token));
+    db.Name_Token.assign(Table_Token(db, pointer));
     return 0;
   }
   ReadHandle file(db.files, Name_File);
@@ -103,8 +108,7 @@ std::string_view Find_Name_Token(PafDatabase& db, uint16_t pointer) {
   // The loaded table answers without a copy: fifteen lookups per individual.
   if (db.Names.State == 1 && pointer != 0) {
     if (Record_End(pointer) > db.Names.Length) return {};
-    const uint8_t* token = db.Names.Bytes.get() + pointer * Name_Record_Size + Name_Token_Offset;
-    return std::string_view(reinterpret_cast<const char*>(token), Token_Length(token));
+    return Table_Token(db, pointer);
   }
   Lookup_Name_Token(db, pointer);
   return db.Name_Token;
