@@ -1,0 +1,336 @@
+// The sample database as GEDCOM: exact records in process, and, where
+// gramps is installed, the file read by gramps and checked against what
+// Wirlo's own readers say of the same database.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "paf/individual.h"
+#include "paf/marriage.h"
+#include "paf/notes.h"
+#include "paf/writer/paf_test_support.h"
+#include "sample/sample_family.h"
+#include "gedcom/gedcom_test_support.h"
+#include "gedcom/gedcom_text.h"
+#include "gedcom/gedcom_writer.h"
+#include "gedcom/paf_gedcom.h"
+
+namespace wirlo {
+namespace {
+
+std::string Record_Of(const std::string& gedcom, const std::string& head) {
+  size_t start = gedcom.find(head + "\n");
+  if (start == std::string::npos) return "(no " + head + ")";
+  size_t end = gedcom.find("\n0 ", start);
+  return gedcom.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start);
+}
+
+struct Sample : TestDatabase {
+  Sample() { Open(Build_Sample_Family()); }
+  std::string Gedcom() {
+    GedcomModel model;
+    Load_Gedcom_Model(db, model);
+    return Write_Gedcom(model);
+  }
+};
+
+TEST(GedcomSampleTest, WritesTheRecordsOfTheSample) {
+  Sample s;
+  std::string out = s.Gedcom();
+  EXPECT_EQ(Record_Of(out, "0 @I12@ INDI"),
+            "0 @I12@ INDI\n"
+            "1 NAME Heinrich Henry /Müller/\n"
+            "2 GIVN Heinrich Henry\n"
+            "2 SURN Müller\n"
+            "1 SEX M\n"
+            "1 BIRT\n"
+            "2 DATE 5 JAN 1850\n"
+            "2 PLAC Cincinnati, Hamilton, Ohio, USA\n"
+            "1 DEAT\n"
+            "2 DATE 20 FEB 1917\n"
+            "2 PLAC Woodland Cemetery, Dayton, Montgomery, Ohio, USA\n"
+            "1 FAMC @F4@\n"
+            "1 FAMS @F6@\n"
+            "1 NOTE Born Heinrich, he was called Henry from his schooldays on.\n"
+            "2 CONT He enlisted in the U.S. ARMY in 1868 and served five years with the cavalry "
+            "on the Kansas frontier, mostly building roads and telegraph lines; his discharge "
+            "paper calls him a steady soldier and a good horseman.\n"
+            "2 CONT\n"
+            "2 CONT Back in Ohio he opened a harness shop in Dayton, which his son Walter later "
+            "ran.\n"
+            "2 CONT Family story says he kept his army saddle in the shop window until the day "
+            "he died.\n");
+  // Children in RIN order, the deleted RIN 17 left out.
+  EXPECT_EQ(Record_Of(out, "0 @F4@ FAM"),
+            "0 @F4@ FAM\n1 HUSB @I7@\n1 WIFE @I9@\n1 CHIL @I12@\n1 CHIL @I13@\n1 CHIL @I14@\n"
+            "1 MARR\n2 DATE 20 APR 1845\n2 PLAC Cincinnati, Hamilton, Ohio, USA\n");
+  EXPECT_EQ(Record_Of(out, "0 @F5@ FAM"),
+            "0 @F5@ FAM\n1 HUSB @I7@\n1 WIFE @I11@\n1 CHIL @I15@\n1 CHIL @I16@\n"
+            "1 MARR\n2 DATE AFT 1853\n2 PLAC Cincinnati, Hamilton, Ohio, USA\n");
+  EXPECT_EQ(Record_Of(out, "0 @F8@ FAM"),
+            "0 @F8@ FAM\n1 HUSB @I20@\n1 WIFE @I14@\n1 CHIL @I29@\n"
+            "1 MARR\n2 DATE 1 SEP 1870\n2 PLAC Cincinnati, Hamilton, Ohio, USA\n1 DIV Y\n");
+  EXPECT_EQ(Record_Of(out, "0 @F24@ FAM"), "0 @F24@ FAM\n1 WIFE @I32@\n1 CHIL @I63@\n");
+  EXPECT_EQ(Record_Of(out, "0 @F25@ FAM"), "0 @F25@ FAM\n1 HUSB @I41@\n1 MARR\n2 PLAC Columbus\n");
+  EXPECT_EQ(out.find("@I17@"), std::string::npos);
+  EXPECT_EQ(out.find("@F11@"), std::string::npos);
+  EXPECT_NE(Record_Of(out, "0 @I14@ INDI").find("\n2 DATE (Mar ??, 1848{dd})\n"), std::string::npos);
+  EXPECT_NE(Record_Of(out, "0 @F13@ FAM").find("\n2 DATE (May ??, 1899{dd})\n"), std::string::npos);
+  EXPECT_NE(Record_Of(out, "0 @I57@ INDI").find("\n1 SEX U\n"), std::string::npos);
+  EXPECT_NE(Record_Of(out, "0 @I50@ INDI").find("\n1 NAME Frederick /Müller/ III\n"),
+            std::string::npos);
+  // RIN 7's note runs over several blocks, with a line of more than 255
+  // characters: CONC pieces that join to the line.
+  std::string friedrich = Record_Of(out, "0 @I7@ INDI");
+  EXPECT_NE(friedrich.find("\n2 CONC "), std::string::npos);
+  EXPECT_NE(friedrich.find("\n2 CONT In 1845 he married Sophie Lefèvre, whose family had come "
+                           "from Château-Sablon.\n"),
+            std::string::npos);
+  EXPECT_TRUE(s.host.errors.empty());
+}
+
+// --- gramps ---
+
+std::string Find_Program(const char* name) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path != nullptr ? path : "/usr/bin:/bin");
+  std::string dir;
+  while (std::getline(dirs, dir, ':')) {
+    std::string candidate = (dir.empty() ? "." : dir) + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return std::string();
+}
+
+// The sections of a gramps CSV export, by the first cell of their header
+// row, each a list of rows of cells.
+using CsvRows = std::vector<std::vector<std::string>>;
+std::map<std::string, CsvRows> Read_Csv_Sections(const std::string& text) {
+  std::map<std::string, CsvRows> sections;
+  CsvRows* current = nullptr;
+  std::vector<std::string> row;
+  std::string cell;
+  bool quoted = false, header = true;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    char c = i < text.size() ? text[i] : '\n';
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        cell += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        cell += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      row.push_back(cell);
+      cell.clear();
+    } else if (c == '\n') {
+      row.push_back(cell);
+      cell.clear();
+      if (row.size() == 1 && row[0].empty()) {
+        header = true;
+      } else if (header) {
+        current = &sections[row[0]];
+        header = false;
+      } else if (current != nullptr) {
+        current->push_back(row);
+      }
+      row.clear();
+    } else if (c != '\r') {
+      cell += c;
+    }
+  }
+  return sections;
+}
+
+std::string Gramps_Id(char kind, unsigned number) {
+  char id[16];
+  std::snprintf(id, sizeof id, "[%c%04u]", kind, number);
+  return id;
+}
+
+// How gramps' CSV export writes a date that GEDCOM said exactly, or the
+// phrase itself.
+std::string Csv_Date(const uint8_t* bytes) {
+  PafDateFields f = Unpack_Date(bytes);
+  std::string text = Decode_Date(bytes[0], bytes[1], bytes[2], bytes[3]);
+  if (f.Year == 0 && f.Month_Code == 0 && f.Day == 0 && f.DD_Flag == 0) return "";
+  if (f.DD_Flag != 0 || f.Year < 100 || f.Month_Code > 12 || (f.Day != 0 && f.Month_Code == 0))
+    return "(" + text + ")";
+  static const char* const qualifier[4] = {"before ", "about ", "", "after "};
+  char date[32];
+  if (f.Month_Code == 0) {
+    std::snprintf(date, sizeof date, "%u", f.Year);
+  } else {
+    std::snprintf(date, sizeof date, "%u-%02u-%02u", f.Year, f.Month_Code, f.Day);
+  }
+  return qualifier[f.Qualifier] + std::string(date);
+}
+
+// The text of NOTE records in a GEDCOM file, by xref, CONT as a line feed.
+std::map<std::string, std::string> Note_Records(const std::string& gedcom) {
+  std::map<std::string, std::string> notes;
+  std::stringstream lines(gedcom);
+  std::string line, current;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("0 @N", 0) == 0) {
+      size_t end = line.find("@ NOTE", 3);
+      current = line.substr(2, end - 1);
+      notes[current] = end + 6 < line.size() ? line.substr(end + 7) : "";
+    } else if (line.rfind("0 ", 0) == 0) {
+      current.clear();
+    } else if (!current.empty() && line.rfind("1 CONT", 0) == 0) {
+      notes[current] += "\n" + (line.size() > 7 ? line.substr(7) : "");
+    } else if (!current.empty() && line.rfind("1 CONC", 0) == 0) {
+      notes[current] += line.size() > 7 ? line.substr(7) : "";
+    }
+  }
+  return notes;
+}
+
+TEST(GedcomSampleTest, GrampsReadsWhatWirloShows) {
+  std::string gramps = Find_Program("gramps");
+  if (gramps.empty()) GTEST_SKIP() << "gramps is not installed";
+  TempFolder temp;
+  PafWriter sample = Build_Sample_Family();
+  ASSERT_TRUE(sample.Write_To_Directory(temp / "db"));
+  ProgramRun convert = Run_Program({WIRLO_GEDCOM_PROGRAM, temp / "db", "-o", temp / "sample.ged"});
+  ASSERT_EQ(convert.Status, 0) << convert.Err;
+
+  std::string home = temp / "home";
+  ProgramRun import = Run_Program(
+      {gramps, "-y", "-C", "wirlo", "-i", temp / "sample.ged", "-e", temp / "sample.csv", "-e",
+       temp / "back.ged"},
+      temp.Path(),
+      {"HOME=" + home, "XDG_DATA_HOME=" + home + "/data", "XDG_CONFIG_HOME=" + home + "/config",
+       "XDG_CACHE_HOME=" + home + "/cache", "LC_ALL=C.UTF-8", "LANG=C.UTF-8"});
+  ASSERT_EQ(import.Status, 0) << import.Out << import.Err;
+  EXPECT_NE((import.Out + import.Err).find("GEDCOM import report: No errors detected"),
+            std::string::npos)
+      << import.Out;
+  auto csv = Read_Csv_Sections(Read_Whole_File(temp / "sample.csv"));
+  std::string back = Read_Whole_File(temp / "back.ged");
+  ASSERT_FALSE(csv["Person"].empty()) << import.Out << import.Err;
+
+  std::map<std::string, std::string> place_titles;
+  for (const auto& row : csv["Place"]) place_titles[row[0]] = row.size() > 1 ? row[1] : "";
+  std::map<std::string, std::vector<std::string>> people;
+  for (const auto& row : csv["Person"]) people[row[0]] = row;
+  std::map<std::string, std::vector<std::string>> marriages;
+  for (const auto& row : csv["Marriage"]) marriages[row[0]] = row;
+  std::map<std::string, std::vector<std::string>> children;
+  for (const auto& row : csv["Family"]) children[row[0]].push_back(row[1]);
+  std::map<std::string, std::string> notes = Note_Records(back);
+
+  // Wirlo's own view of the same database.
+  Sample s;
+  PafDatabase& db = s.db;
+  auto place_of = [&](const std::string& id) {
+    return id.empty() ? std::string() : place_titles[id];
+  };
+  auto known = [](const std::string& cp437) {
+    return cp437 == Not_Known_Text ? std::string() : Cp437_To_Utf8(cp437);
+  };
+  size_t live_people = 0;
+  std::map<uint16_t, std::vector<std::string>> wirlo_children;
+  for (uint16_t r = 1; r <= db.RIN_Count; ++r) {
+    IndividualRecord record;
+    ASSERT_EQ(Read_Individual(db, r, record), 0);
+    std::string id = Gramps_Id('I', r);
+    if (record.Is_Deleted()) {
+      EXPECT_EQ(people.count(id), 0u) << "deleted RIN " << r;
+      continue;
+    }
+    ++live_people;
+    if (record.Parent_MRIN != 0) wirlo_children[record.Parent_MRIN].push_back(id);
+    ASSERT_EQ(people.count(id), 1u) << "RIN " << r;
+    const std::vector<std::string>& p = people[id];
+    // Person,Surname,Given,Call,Suffix,Prefix,Title,Gender,Birth date,Birth place,
+    // Birth source,Baptism date,Baptism place,Baptism source,Death date,Death place
+    ASSERT_GE(p.size(), 16u);
+    ASSERT_EQ(Resolve_RIN_Name(db, r), 0);
+    const RinView& v = db.Rin;
+    std::string name = p[2];
+    if (!p[1].empty()) name += (name.empty() ? "" : " ") + p[1];
+    if (!p[4].empty()) name += (p[1].empty() ? " " : ", ") + p[4];
+    EXPECT_EQ(name, Cp437_To_Utf8(v.Full_Name)) << "RIN " << r;
+    EXPECT_EQ(p[7], v.Sex_Text == "Male" ? "male" : v.Sex_Text == "Female" ? "female" : "unknown")
+        << "RIN " << r;
+    EXPECT_EQ(p[8], Csv_Date(record.Birth_Date)) << "RIN " << r << " born " << v.Birth_Date;
+    EXPECT_EQ(place_of(p[9]), known(v.Birth_Place)) << "RIN " << r;
+    EXPECT_EQ(p[14], Csv_Date(record.Death_Date)) << "RIN " << r << " died " << v.Death_Date;
+    EXPECT_EQ(place_of(p[15]), known(v.Death_Place)) << "RIN " << r;
+
+    // The note pad as Wirlo prints it, against the note gramps writes back.
+    s.host.Clear();
+    ASSERT_EQ(Print_Note_Pad(db, r), 0);
+    std::vector<std::string> pad;
+    for (const std::string& line : s.host.lines) {
+      std::string text = Cp437_To_Utf8(line);
+      text.erase(text.find_last_not_of(' ') + 1);
+      pad.push_back(text);
+    }
+    while (!pad.empty() && pad.back().empty()) pad.pop_back();
+    std::string person = Record_Of(back, "0 @I" + id.substr(2, 4) + "@ INDI");
+    size_t note = person.find("\n1 NOTE @");
+    if (record.Note_Pointer == 0) {
+      EXPECT_EQ(note, std::string::npos) << "RIN " << r;
+      continue;
+    }
+    ASSERT_NE(note, std::string::npos) << "RIN " << r;
+    std::string xref = person.substr(note + 8, person.find('\n', note + 8) - note - 8);
+    std::string joined;
+    for (size_t i = 0; i < pad.size(); ++i) joined += (i ? "\n" : "") + pad[i];
+    EXPECT_EQ(notes[xref], joined) << "RIN " << r;
+  }
+  EXPECT_EQ(people.size(), live_people);
+  EXPECT_EQ(live_people, 62u);
+
+  size_t live_families = 0;
+  std::set<std::string> divorced;
+  for (uint16_t m = 1; m <= db.MRIN_Count; ++m) {
+    MarriageRecord record;
+    ASSERT_EQ(Read_Marriage(db, m, record), 0);
+    std::string id = Gramps_Id('F', m);
+    if (record.Is_Deleted()) {
+      EXPECT_EQ(marriages.count(id), 0u) << "deleted MRIN " << m;
+      continue;
+    }
+    ++live_families;
+    if (record.Is_Divorced()) divorced.insert(id);
+    ASSERT_EQ(marriages.count(id), 1u) << "MRIN " << m;
+    // Marriage,Husband,Wife,Date,Place
+    const std::vector<std::string>& f = marriages[id];
+    ASSERT_GE(f.size(), 5u);
+    ASSERT_EQ(Resolve_MRIN_Name(db, m), 0);
+    const MrinView& v = db.Mrin;
+    EXPECT_EQ(f[1], v.Husband_RIN ? Gramps_Id('I', v.Husband_RIN) : "") << "MRIN " << m;
+    EXPECT_EQ(f[2], v.Wife_RIN ? Gramps_Id('I', v.Wife_RIN) : "") << "MRIN " << m;
+    EXPECT_EQ(f[3], Csv_Date(record.Date)) << "MRIN " << m << " " << v.Marriage_Date;
+    EXPECT_EQ(place_of(f[4]), known(v.Marriage_Place)) << "MRIN " << m;
+    EXPECT_EQ(children[id], wirlo_children[m]) << "MRIN " << m;
+  }
+  EXPECT_EQ(marriages.size(), live_families);
+  EXPECT_EQ(live_families, 24u);
+
+  std::set<std::string> gramps_divorced;
+  for (const auto& entry : marriages) {
+    std::string family = Record_Of(back, "0 @F" + entry.first.substr(2, 4) + "@ FAM");
+    if (family.find("\n1 DIV") != std::string::npos) gramps_divorced.insert(entry.first);
+  }
+  EXPECT_EQ(gramps_divorced, divorced);
+  EXPECT_EQ(divorced, (std::set<std::string>{"[F0008]", "[F0019]"}));
+}
+
+}  // namespace
+}  // namespace wirlo

@@ -1,0 +1,54 @@
+// The stand-in PHOTO.DRV: shows one GIF or BMP picture in the terminal until
+// a key is pressed. Usage: PHOTO.DRV ~RIN12.GIF
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "photo_viewer/half_block_renderer.h"
+#include "photo_viewer/photo_file.h"
+#include "photo_viewer/picture.h"
+#include "photo_viewer/viewer_terminal.h"
+
+namespace wirlo {
+namespace {
+
+int Run_Viewer(const std::string& argument) {
+  const std::string name = Photo_Name_From_Argument(argument);
+  Picture picture;
+  std::string reason;
+  const bool shown = Load_Photo(name, &picture, &reason) == 0;
+  const ColourMode mode = Colour_Mode_From_Environment(getenv("COLORTERM"));
+
+  ViewerTerminal terminal;
+  Enter_Viewer_Terminal(&terminal);
+  KeyWait wait;
+  do {
+    int rows = 25, columns = 80;
+    Terminal_Size(&rows, &columns);
+    if (shown) {
+      Write_All(STDOUT_FILENO, Render_Photo_Screen(picture, name + "  Press any key", rows,
+                                                   columns, mode));
+    } else {
+      Write_All(STDOUT_FILENO, Render_Message_Screen("PHOTO.DRV: cannot show " + name + ": " +
+                                                         reason,
+                                                     "Press any key", rows, columns));
+    }
+    wait = Wait_For_Key(&terminal);
+  } while (wait == Window_Resized);
+  Leave_Viewer_Terminal(&terminal);
+  if (wait == Stop_Signal) return 1;
+  return shown ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace wirlo
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    fprintf(stderr, "usage: PHOTO.DRV ~PICTURE.GIF  (a GIF or BMP file; the tilde is optional)\n");
+    return 2;
+  }
+  return wirlo::Run_Viewer(argv[1]);
+}

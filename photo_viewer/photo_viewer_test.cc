@@ -1,0 +1,278 @@
+// Runs the built viewer as Wirlo does: in the data folder, with "~NAME".
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "photo_viewer/sample_pictures.h"
+
+namespace wirlo {
+namespace {
+
+const std::string Leave_Sequence = "\x1b[?25h\x1b[?1049l";
+
+struct ViewerRun {
+  int status = -1;  // exit status, or -1 when it did not exit normally
+  std::string out;
+  std::string err;
+};
+
+std::string Read_File(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+int Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+          posix_spawn_file_actions_t* actions) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>("PHOTO.DRV"));
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const std::string& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, WIRLO_PHOTO_PROGRAM, actions, nullptr, argv.data(), envp.data()) != 0) {
+    return -1;
+  }
+  return pid;
+}
+
+int Exit_Status(pid_t pid) {
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+class ViewerFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/wirlo-viewer-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(pattern));
+    folder_ = pattern;
+    char* here = getcwd(nullptr, 0);
+    previous_ = here;
+    free(here);
+    ASSERT_EQ(0, chdir(folder_.c_str()));
+  }
+  void TearDown() override {
+    ASSERT_EQ(0, chdir(previous_.c_str()));
+    ASSERT_EQ(0, system(("rm -rf '" + folder_ + "'").c_str()));
+  }
+  static void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+  }
+  static void Write_Sample(const std::string& file_name, const char* sample) {
+    std::string bytes;
+    ASSERT_EQ(0, Encode_Sample_Picture(sample, &bytes));
+    Write(file_name, bytes);
+  }
+
+  // Input from /dev/null (so the key wait ends at once), output to files.
+  ViewerRun Run_Without_Terminal(const std::vector<std::string>& arguments,
+                           const std::vector<std::string>& environment = {}) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, "err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ViewerRun run;
+    pid_t pid = Spawn(arguments, environment, &actions);
+    posix_spawn_file_actions_destroy(&actions);
+    if (pid < 0) return run;
+    run.status = Exit_Status(pid);
+    run.out = Read_File("out.txt");
+    run.err = Read_File("err.txt");
+    unlink("out.txt");
+    unlink("err.txt");
+    return run;
+  }
+
+  std::string folder_;
+  std::string previous_;
+};
+
+TEST_F(ViewerFolder, ShowsAPictureFoundIgnoringCaseAndRestoresTheScreen) {
+  Write_Sample("rin12.gif", "RIN12.GIF");
+  struct Case {
+    const char* name;
+    std::vector<std::string> environment;
+    bool true_colour;
+  };
+  const Case cases[] = {
+      {"true colour", {"COLORTERM=truecolor"}, true},
+      {"16 colours", {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ViewerRun run = Run_Without_Terminal({"~RIN12.GIF"}, c.environment);
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ(0u, run.out.find("\x1b[?1049h\x1b[?25l"));
+    EXPECT_NE(std::string::npos, run.out.find("\xE2\x96\x80"));
+    EXPECT_NE(std::string::npos, run.out.find("\x1b[25;1HRIN12.GIF  Press any key"));
+    EXPECT_EQ(c.true_colour, run.out.find("38;2;") != std::string::npos);
+    EXPECT_EQ(run.out.size() - Leave_Sequence.size(), run.out.rfind(Leave_Sequence));
+    EXPECT_EQ("", run.err);
+  }
+}
+
+TEST_F(ViewerFolder, PicturesItCannotShowGiveOneLineAndAFailingStatus) {
+  Write("RIN5.GIF", "Not a picture, only some text.");
+  Write("RIN7.BMP", "BM");
+  struct Case {
+    const char* argument;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"~RIN12.GIF", "PHOTO.DRV: cannot show RIN12.GIF: file not found"},
+      {"~RIN5.GIF", "PHOTO.DRV: cannot show RIN5.GIF: not a GIF or BMP picture"},
+      {"~RIN7.BMP", "PHOTO.DRV: cannot show RIN7.BMP: not a GIF or BMP picture"},
+      {"~", "PHOTO.DRV: cannot show : file not found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.argument);
+    ViewerRun run = Run_Without_Terminal({c.argument});
+    EXPECT_EQ(1, run.status);
+    EXPECT_NE(std::string::npos, run.out.find(std::string("\x1b[1;1H") + c.line + "\x1b["));
+    EXPECT_NE(std::string::npos, run.out.find("Press any key"));
+    EXPECT_EQ(run.out.size() - Leave_Sequence.size(), run.out.rfind(Leave_Sequence));
+  }
+}
+
+TEST_F(ViewerFolder, WrongArgumentCountGivesTheUsage) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{}, std::vector<std::string>{"~A.GIF", "~B.GIF"}}) {
+    ViewerRun run = Run_Without_Terminal(arguments);
+    EXPECT_EQ(2, run.status);
+    EXPECT_EQ(0u, run.err.find("usage: PHOTO.DRV ~PICTURE.GIF"));
+    EXPECT_EQ("", run.out);
+  }
+}
+
+// On a pseudo terminal: raw keys while showing, the terminal's own modes
+// back afterwards, and keys meant for the next program left alone.
+TEST_F(ViewerFolder, OnATerminalTakesOneKeyAndRestoresTheModesExactly) {
+  Write_Sample("mrin3.gif", "MRIN3.GIF");
+  struct Case {
+    const char* name;
+    std::string input;  // sent once the picture shows
+    int signal_number;  // or this signal instead
+    int status;
+    int left_over;  // bytes still waiting for the next program
+    bool resize_first;  // the terminal shrinks to 20 x 60 before the input
+  };
+  const Case cases[] = {
+      {"plain key, typed-ahead key kept", "ab", 0, 0, 1, false},
+      {"cursor key consumed whole", "\x1b[A", 0, 0, 0, false},
+      {"ctrl-c is a key", "\x03", 0, 0, 0, false},
+      {"terminated", "", SIGTERM, 1, 0, false},
+      {"redrawn after a resize", "k", 0, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int master = -1, slave = -1;
+    struct winsize size = {};
+    size.ws_row = 30;
+    size.ws_col = 100;
+    ASSERT_EQ(0, openpty(&master, &slave, nullptr, nullptr, &size));
+    struct termios before;
+    ASSERT_EQ(0, tcgetattr(slave, &before));
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (int fd = 0; fd < 3; ++fd) posix_spawn_file_actions_adddup2(&actions, slave, fd);
+    posix_spawn_file_actions_addclose(&actions, master);
+    pid_t pid = Spawn({"~MRIN3.GIF"}, {"COLORTERM=truecolor"}, &actions);
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_GT(pid, 0);
+
+    // Keep reading so the viewer never blocks on a full terminal.
+    std::string output;
+    bool sent = false;
+    bool resized = false;
+    int status = -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+      struct pollfd ready = {master, POLLIN, 0};
+      if (poll(&ready, 1, 20) == 1 && (ready.revents & POLLIN)) {
+        char buffer[4096];
+        ssize_t n = read(master, buffer, sizeof buffer);
+        if (n > 0) output.append(buffer, static_cast<size_t>(n));
+      }
+      if (c.resize_first && !resized && output.find("Press any key") != std::string::npos) {
+        size.ws_row = 20;
+        size.ws_col = 60;
+        ASSERT_EQ(0, ioctl(master, TIOCSWINSZ, &size));
+        // The viewer has no controlling terminal here, so tell it directly.
+        kill(pid, SIGWINCH);
+        resized = true;
+      }
+      const char* caption = resized ? "\x1b[20;1HMRIN3.GIF  Press any key" : "Press any key";
+      if (!sent && output.find(caption) != std::string::npos) {
+        if (c.signal_number != 0) {
+          kill(pid, c.signal_number);
+        } else {
+          ASSERT_EQ(static_cast<ssize_t>(c.input.size()),
+                    write(master, c.input.data(), c.input.size()));
+        }
+        sent = true;
+      }
+      int raw_status = 0;
+      if (sent && waitpid(pid, &raw_status, WNOHANG) == pid) {
+        status = WIFEXITED(raw_status) ? WEXITSTATUS(raw_status) : -1;
+        pid = -1;
+        break;
+      }
+    }
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      ADD_FAILURE() << "the viewer did not end; output so far: " << output.size() << " bytes";
+    }
+    // What the viewer wrote last may still wait in the terminal.
+    for (;;) {
+      struct pollfd ready = {master, POLLIN, 0};
+      char buffer[4096];
+      ssize_t n = 0;
+      if (poll(&ready, 1, 100) != 1 || (n = read(master, buffer, sizeof buffer)) <= 0) break;
+      output.append(buffer, static_cast<size_t>(n));
+    }
+    EXPECT_EQ(c.status, status);
+    EXPECT_NE(std::string::npos, output.find("\x1b[30;1HMRIN3.GIF  Press any key"));
+    EXPECT_EQ(c.resize_first, output.find("\x1b[20;1HMRIN3.GIF") != std::string::npos);
+    EXPECT_NE(std::string::npos, output.find(Leave_Sequence));
+
+    struct termios after;
+    ASSERT_EQ(0, tcgetattr(slave, &after));
+    EXPECT_EQ(before.c_iflag, after.c_iflag);
+    EXPECT_EQ(before.c_oflag, after.c_oflag);
+    EXPECT_EQ(before.c_cflag, after.c_cflag);
+    EXPECT_EQ(before.c_lflag, after.c_lflag);
+    EXPECT_EQ(0, memcmp(before.c_cc, after.c_cc, sizeof before.c_cc));
+    int pending = -1;
+    ASSERT_EQ(0, ioctl(slave, FIONREAD, &pending));
+    EXPECT_EQ(c.left_over, pending);
+    close(master);
+    close(slave);
+  }
+}
+
+}  // namespace
+}  // namespace wirlo
