@@ -85,7 +85,10 @@ TEST_F(ConsoleTest, ReadLineEditsAndEchoesAtTheCursor) {
       {"plain", "rin\r", 80, "rin", "rin     "},
       {"line feed ends", "rin\n", 80, "rin", "rin     "},
       {"backspace 8", "rim\bn\r", 80, "rin", "rin     "},
-      {"backspace 127", "ab\x7f\x7f\x7f" "c\r", 80, "c", "c       "},
+      {"backspace 127",
+       "ab\x7f\x7f\x7f"
+       "c\r",
+       80, "c", "c       "},
       {"max refuses", "abcdef\r", 4, "abcd", "abcd    "},
       {"control codes refused", "a\x1b\tb\r", 80, "ab", "ab      "},
       {"high bytes kept", "M\x81ller\r", 80, "M\x81ller", "M\x81ller  "},

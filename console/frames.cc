@@ -31,7 +31,8 @@ void Draw_Bar(Console& console, std::string_view title, Align align) {
   size_t room = title.size() < Title_Field ? Title_Field - title.size() : 0;
   size_t before = align == Align::Left ? 0 : align == Align::Centre ? room / 2 : room;
   std::string rule(Title_Field, Horizontal);
-  std::string field = std::string(before, ' ') + std::string(title) + std::string(room - before, ' ');
+  std::string field =
+      std::string(before, ' ') + std::string(title) + std::string(room - before, ' ');
   Write_At(console, 1, 1, std::string(" ") + Top_Left + rule + Top_Right);
   Write_At(console, 2, 1, std::string(" ") + Vertical + field + Vertical);
   Write_At(console, 3, 1, std::string(" ") + Bottom_Left + rule + Bottom_Right);

@@ -72,13 +72,15 @@ TEST_F(FramesTest, TitleBarsPlaceTheTitleInTheirField) {
       bar.draw(console, title);
       size_t room = c.length < 76 ? 76 - c.length : 0;
       size_t before = bar.align == 0 ? 0 : bar.align == 1 ? room / 2 : room;
-      std::string row2 = " \xB3" + Repeat(' ', before) + title + Repeat(' ', room - before) + "\xB3";
+      std::string row2 =
+          " \xB3" + Repeat(' ', before) + title + Repeat(' ', room - before) + "\xB3";
       row2.resize(80, ' ');
       EXPECT_EQ(grid.Row_Text(1), " \xD5" + Repeat('\xCD', 76) + "\xB8 ");
       EXPECT_EQ(grid.Row_Text(2), row2);
       EXPECT_EQ(grid.Row_Text(3), " \xD4" + Repeat('\xCD', 76) + "\xBE ");
       EXPECT_EQ(grid.Row_Text(10), Repeat(' ', 80));
-      for (int row = 1; row <= 3; ++row) EXPECT_TRUE(Colours(row, 1, 80, Colour_White, Colour_Blue));
+      for (int row = 1; row <= 3; ++row)
+        EXPECT_TRUE(Colours(row, 1, 80, Colour_White, Colour_Blue));
       EXPECT_EQ(grid.Cursor_Row(), 4);
       EXPECT_EQ(grid.Cursor_Column(), 1);
     }
@@ -208,7 +210,7 @@ TEST_F(FramesTest, AskYesNoAnswersOnlyYAndErasesThirtyNineColumns) {
     const char* name;
     int key;
     int expected;
-  } cases[] = {{"y", 'y', 1}, {"Y", 'Y', 1}, {"n", 'n', 0},
+  } cases[] = {{"y", 'y', 1},      {"Y", 'Y', 1}, {"n", 'n', 0},
                {"Enter", '\r', 0}, {"x", 'x', 0}, {"function key", Key_Special + 72, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -94,8 +94,8 @@ TEST_F(ProgressGaugeTest, FillsInTenths) {
     uint32_t index;
     int filled;
   } cases[] = {
-      {999, 78, 0},  {999, 117, 1}, {999, 975, 9}, {19, 9, 9},  {19, 10, 10},
-      {19, 18, 10},  {24, 23, 10},  {5, 1, 2},     {5, 4, 8},   {2, 1, 5},
+      {999, 78, 0}, {999, 117, 1}, {999, 975, 9}, {19, 9, 9}, {19, 10, 10},
+      {19, 18, 10}, {24, 23, 10},  {5, 1, 2},     {5, 4, 8},  {2, 1, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("last " + std::to_string(c.last) + " index " + std::to_string(c.index));

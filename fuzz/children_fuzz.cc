@@ -34,7 +34,8 @@ void Expected_Children(PafDatabase& db, uint16_t mrin, long& count, std::string&
   Couple parents = Couple_Of(db, mrin);
   for (uint32_t r = 1; r <= db.RIN_Count; ++r) {
     IndividualRecord record;
-    if (Read_Individual(db, static_cast<uint16_t>(r), record) != 0 || record.Parent_MRIN == 0) continue;
+    if (Read_Individual(db, static_cast<uint16_t>(r), record) != 0 || record.Parent_MRIN == 0)
+      continue;
     Couple c = Couple_Of(db, record.Parent_MRIN);
     bool husband = c.Husband == parents.Husband && c.Husband != 0;
     bool wife = c.Wife == parents.Wife && c.Wife != 0;
@@ -74,11 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool compare = split.Present[0] && split.Present[1];
 
   std::vector<uint16_t> mrins;
-  for (uint32_t m = 0; m < Capped(t.db.MRIN_Count + 2u, 5); ++m) mrins.push_back(static_cast<uint16_t>(m));
+  for (uint32_t m = 0; m < Capped(t.db.MRIN_Count + 2u, 5); ++m)
+    mrins.push_back(static_cast<uint16_t>(m));
   // The parents of the first individuals, whatever MRINs they name.
   for (uint32_t r = 1; r <= Capped(t.db.RIN_Count, 4); ++r) {
     IndividualRecord record;
-    if (Read_Individual(t.db, static_cast<uint16_t>(r), record) == 0) mrins.push_back(record.Parent_MRIN);
+    if (Read_Individual(t.db, static_cast<uint16_t>(r), record) == 0)
+      mrins.push_back(record.Parent_MRIN);
   }
   mrins.push_back(0xFFFF);
   for (uint16_t m : mrins) Check_Children(t, m, compare);

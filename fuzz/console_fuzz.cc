@@ -35,7 +35,8 @@ void Check_Rendered(const std::string& out) {
       Fuzz_Check(i + 1 < out.size() && out[i + 1] == '[', "an escape that opens no CSI sequence");
       size_t j = i + 2;
       while (j < out.size() && out[j] >= 0x20 && out[j] <= 0x3F) ++j;
-      Fuzz_Check(j < out.size() && out[j] >= 0x40 && out[j] <= 0x7E, "a CSI sequence without its final byte");
+      Fuzz_Check(j < out.size() && out[j] >= 0x40 && out[j] <= 0x7E,
+                 "a CSI sequence without its final byte");
       i = j;
       continue;
     }

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
   std::string search = input.Piece();
   std::string text = input.Rest();
-  Fuzz_Check(Contains_Text(text, search) == Plain_Contains(text, search), "Contains_Text differs from a plain search");
+  Fuzz_Check(Contains_Text(text, search) == Plain_Contains(text, search),
+             "Contains_Text differs from a plain search");
   Fuzz_Check(Contains_Text(search, search), "a text does not contain itself");
   Fuzz_Check(Contains_Text(text + search + text, search), "a text not found where it was put");
   Fuzz_Check(Contains_Text(text, ""), "the empty text not found");

@@ -18,8 +18,7 @@ namespace wirlo {
 // Reads an input front to back. Missing bytes read as 0 and empty pieces.
 class FuzzInput {
  public:
-  FuzzInput(const uint8_t* data, size_t size)
-      : bytes_(reinterpret_cast<const char*>(data), size) {}
+  FuzzInput(const uint8_t* data, size_t size) : bytes_(reinterpret_cast<const char*>(data), size) {}
 
   uint8_t Byte();
   uint16_t Word();  // low byte first

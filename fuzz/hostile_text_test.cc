@@ -86,7 +86,8 @@ void Check_Output(const std::string& out, std::set<uint32_t>& shown) {
       while (j < out.size() && out[j] >= 0x30 && out[j] <= 0x3F) ++j;
       while (j < out.size() && out[j] >= 0x20 && out[j] <= 0x2F) ++j;
       ASSERT_LT(j, out.size()) << "a CSI sequence without its final byte";
-      ASSERT_TRUE(out[j] >= 0x40 && out[j] <= 0x7E) << "a CSI sequence with a bad final byte at " << j;
+      ASSERT_TRUE(out[j] >= 0x40 && out[j] <= 0x7E)
+          << "a CSI sequence with a bad final byte at " << j;
       i = j + 1;
       continue;
     }
@@ -114,7 +115,8 @@ TEST(HostileText, EveryByteReachesTheTerminalAsItsGlyph) {
   std::vector<std::string> texts = {t.db.Rin.Full_Name, t.db.Rin.Birth_Place, t.db.Rin.Death_Place};
   std::set<uint8_t> bytes;
   for (const std::string& text : texts) bytes.insert(text.begin(), text.end());
-  for (int b = 1; b <= 255; ++b) ASSERT_TRUE(bytes.count(static_cast<uint8_t>(b))) << "fixture lacks byte " << b;
+  for (int b = 1; b <= 255; ++b)
+    ASSERT_TRUE(bytes.count(static_cast<uint8_t>(b))) << "fixture lacks byte " << b;
 
   ASSERT_EQ(Resolve_MRIN_Name(t.db, 1), 0);
   texts.push_back(t.db.Mrin.Couple_Text);
@@ -152,7 +154,8 @@ TEST(HostileText, EveryByteReachesTheTerminalAsItsGlyph) {
     for (int b = 1; b <= 255; ++b) {
       if (b == ' ') continue;
       uint32_t glyph = Cp437_To_Unicode(static_cast<uint8_t>(b));
-      EXPECT_TRUE(shown.count(glyph)) << "byte " << b << " never shown as its glyph U+" << std::hex << glyph;
+      EXPECT_TRUE(shown.count(glyph))
+          << "byte " << b << " never shown as its glyph U+" << std::hex << glyph;
     }
   }
 }

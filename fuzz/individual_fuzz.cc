@@ -22,8 +22,9 @@ void Check_Rin(FuzzDatabase& t, uint16_t rin) {
   Fuzz_Check(read == resolved, "Resolve_RIN_Name and Read_Individual disagree");
   const RinView& v = t.db.Rin;
   if (resolved != 0) {
-    Fuzz_Check(v.Full_Name.empty() && v.Birth_Date.empty() && v.Parent_MRIN == 0 && v.Note_Pointer == 0,
-               "a failed lookup left texts or pointers");
+    Fuzz_Check(
+        v.Full_Name.empty() && v.Birth_Date.empty() && v.Parent_MRIN == 0 && v.Note_Pointer == 0,
+        "a failed lookup left texts or pointers");
     Fuzz_Check(rin == 0 || rin > t.db.RIN_Count, "a counted RIN was not read");
     return;
   }

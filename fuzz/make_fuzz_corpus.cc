@@ -113,10 +113,12 @@ int main(int argc, char** argv) {
   std::vector<Database> databases;
   databases.push_back({"sample_head", Head(sample.Indiv_Dat, 16, 92), Head(sample.Marr_Dat, 8, 28),
                        sample.Name_Dat.substr(0, 2048), Head(sample.Notes_Dat, 12, 256)});
-  databases.push_back({"sample_tail", sample.Indiv_Dat.substr(0, 92) + sample.Indiv_Dat.substr(92 * 40, 92 * 16),
-                       sample.Marr_Dat.substr(0, 28) + sample.Marr_Dat.substr(28 * 16), sample.Name_Dat.substr(0, 3000),
-                       Head(sample.Notes_Dat, 8, 256)});
-  databases.push_back({"damaged", damaged.Indiv_Dat, damaged.Marr_Dat, damaged.Name_Dat, damaged.Notes_Dat});
+  databases.push_back({"sample_tail",
+                       sample.Indiv_Dat.substr(0, 92) + sample.Indiv_Dat.substr(92 * 40, 92 * 16),
+                       sample.Marr_Dat.substr(0, 28) + sample.Marr_Dat.substr(28 * 16),
+                       sample.Name_Dat.substr(0, 3000), Head(sample.Notes_Dat, 8, 256)});
+  databases.push_back(
+      {"damaged", damaged.Indiv_Dat, damaged.Marr_Dat, damaged.Name_Dat, damaged.Notes_Dat});
   // The same, every file cut in the middle of a record.
   databases.push_back({"damaged_cut", damaged.Indiv_Dat.substr(0, damaged.Indiv_Dat.size() - 40),
                        damaged.Marr_Dat.substr(0, damaged.Marr_Dat.size() - 11),
@@ -160,7 +162,9 @@ int main(int argc, char** argv) {
   ok &= Write(root / "date", "no_year", "Jan  1, ????");
   ok &= Write(root / "date", "commas", ",,, 12, 1900,");
 
-  std::string contains[][2] = {{"army", "Served in the ARMY, 1918."}, {"\x81ller", "M\x81LLER M\x9Aller"}, {"", "x"},
+  std::string contains[][2] = {{"army", "Served in the ARMY, 1918."},
+                               {"\x81ller", "M\x81LLER M\x9Aller"},
+                               {"", "x"},
                                {"abc", "ab"}};
   int n = 0;
   for (const auto& c : contains) {
@@ -169,8 +173,10 @@ int main(int argc, char** argv) {
     ok &= Write(root / "contains_text", "case" + std::to_string(++n), joined);
   }
 
-  std::string settings[][2] = {{"WIRLO.EXE", "YNYNNYNY,"}, {"/opt/w/wirlo", "y\r\nn\r\x1Ayyy"},
-                               {"C:\\PAF\\W.EX", "\x1A"}, {"", "ABCDEFGHIJKLMN"}};
+  std::string settings[][2] = {{"WIRLO.EXE", "YNYNNYNY,"},
+                               {"/opt/w/wirlo", "y\r\nn\r\x1Ayyy"},
+                               {"C:\\PAF\\W.EX", "\x1A"},
+                               {"", "ABCDEFGHIJKLMN"}};
   n = 0;
   for (const auto& s : settings) {
     std::string pair[] = {s[0], s[1]};

@@ -22,7 +22,8 @@ void Check_Mrin(FuzzDatabase& t, FuzzDatabase& slow, uint16_t mrin) {
   int resolved = Resolve_MRIN_Name(t.db, mrin);
   const MrinView& v = t.db.Mrin;
   if (mrin == 0) {
-    Fuzz_Check(resolved == 0 && v.Couple_Text == No_Parents_Text, "MRIN 0 is not the no-parents text");
+    Fuzz_Check(resolved == 0 && v.Couple_Text == No_Parents_Text,
+               "MRIN 0 is not the no-parents text");
   } else if (read != 0) {
     Fuzz_Check(resolved == 1, "an MRIN not read was resolved");
     Fuzz_Check(mrin > t.db.MRIN_Count, "a counted MRIN was not read");
@@ -34,7 +35,8 @@ void Check_Mrin(FuzzDatabase& t, FuzzDatabase& slow, uint16_t mrin) {
       Fuzz_Check(v.Husband_RIN == record.Husband_RIN && v.Wife_RIN == record.Wife_RIN,
                  "the view's couple differs from the record's");
       Fuzz_Check(v.Couple_Text.find(" & ") != std::string::npos, "a couple text without its '&'");
-      Fuzz_Check(!v.Marriage_Date.empty() && !v.Marriage_Place.empty(), "a marriage without date or place text");
+      Fuzz_Check(!v.Marriage_Date.empty() && !v.Marriage_Place.empty(),
+                 "a marriage without date or place text");
     }
   }
 
@@ -42,7 +44,8 @@ void Check_Mrin(FuzzDatabase& t, FuzzDatabase& slow, uint16_t mrin) {
   int loaded = Load_Couple(t.db, mrin);
   int loaded_slow = Load_Couple(slow.db, mrin);
   Fuzz_Check(loaded == loaded_slow, "the two couple lookups disagree on failure");
-  Fuzz_Check(t.db.Mrin.Husband_RIN == slow.db.Mrin.Husband_RIN && t.db.Mrin.Wife_RIN == slow.db.Mrin.Wife_RIN,
+  Fuzz_Check(t.db.Mrin.Husband_RIN == slow.db.Mrin.Husband_RIN &&
+                 t.db.Mrin.Wife_RIN == slow.db.Mrin.Wife_RIN,
              "the couple table and the file disagree");
   if (loaded == 0)
     Fuzz_Check(t.db.Mrin.Husband_RIN == record.Husband_RIN && t.db.Mrin.Wife_RIN == record.Wife_RIN,

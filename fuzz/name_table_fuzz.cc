@@ -21,7 +21,8 @@ std::string Expected_Token(const std::string& file, uint16_t pointer) {
   return nul == std::string::npos ? token : token.substr(0, nul);
 }
 
-void Check_Lookup(FuzzDatabase& fast, FuzzDatabase& slow, const std::string& file, uint16_t pointer) {
+void Check_Lookup(FuzzDatabase& fast, FuzzDatabase& slow, const std::string& file,
+                  uint16_t pointer) {
   int found = Lookup_Name_Token(fast.db, pointer);
   int found_slow = Lookup_Name_Token(slow.db, pointer);
   std::string expected = Expected_Token(file, pointer);
@@ -29,7 +30,8 @@ void Check_Lookup(FuzzDatabase& fast, FuzzDatabase& slow, const std::string& fil
   Fuzz_Check(slow.db.Name_Token == expected, "token read from the file differs from the record");
   Fuzz_Check(found == found_slow, "the two lookups disagree on found");
   size_t end = static_cast<size_t>(pointer) * Name_Record_Size + Name_Record_Size;
-  Fuzz_Check((found == 0) == (pointer != 0 && end <= file.size()), "found for a record not in the file");
+  Fuzz_Check((found == 0) == (pointer != 0 && end <= file.size()),
+             "found for a record not in the file");
 }
 
 }  // namespace
@@ -50,12 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   slow.memory.refuse_from = 0;
   fast.db.Name_Count = Count_Names(fast.db);
   slow.db.Name_Count = fast.db.Name_Count;
-  Fuzz_Check(fast.db.Name_Count == Record_Count(static_cast<int64_t>(file.size()), Name_Record_Size),
-             "name count is not the records after the header");
+  Fuzz_Check(
+      fast.db.Name_Count == Record_Count(static_cast<int64_t>(file.size()), Name_Record_Size),
+      "name count is not the records after the header");
 
   uint32_t walked = Capped(fast.db.Name_Count + 2u, 2048);
-  for (uint32_t p = 0; p < walked; ++p)
-    Check_Lookup(fast, slow, file, static_cast<uint16_t>(p));
+  for (uint32_t p = 0; p < walked; ++p) Check_Lookup(fast, slow, file, static_cast<uint16_t>(p));
   // Pointers from anywhere in the 16-bit range, taken from the file's bytes.
   for (size_t i = 0; i + 1 < file.size() && i < 512; i += 2) {
     uint16_t pointer = static_cast<uint16_t>(static_cast<uint8_t>(file[i]) |
@@ -64,12 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Check_Lookup(fast, slow, file, 0xFFFF);
   Fuzz_Check(fast.host.errors == 0 && slow.host.errors == 0, "an error with the file present");
-  Fuzz_Check(fast.files.Open_Handles() == 0 && slow.files.Open_Handles() == 0, "a handle left open");
+  Fuzz_Check(fast.files.Open_Handles() == 0 && slow.files.Open_Handles() == 0,
+             "a handle left open");
 
   // Without the file: nothing found, one message per lookup of a pointer.
   FuzzDatabase none;
-  Fuzz_Check(Lookup_Name_Token(none.db, 0) == 1 && none.host.errors == 0, "pointer 0 touched the file");
-  Fuzz_Check(Lookup_Name_Token(none.db, 1) == 1 && none.db.Name_Token.empty(), "a token without the file");
+  Fuzz_Check(Lookup_Name_Token(none.db, 0) == 1 && none.host.errors == 0,
+             "pointer 0 touched the file");
+  Fuzz_Check(Lookup_Name_Token(none.db, 1) == 1 && none.db.Name_Token.empty(),
+             "a token without the file");
   Release_Name_Table(fast.db);
   return 0;
 }

@@ -39,7 +39,8 @@ void Check_Chain(FakeFileSystem& files, const std::string& notes, uint16_t first
   uint64_t bytes = 0;
   while (stream.Next() >= 0) ++bytes;
   Fuzz_Check(stream.Blocks_Read() <= Blocks_In(notes), "a chain read a block twice");
-  Fuzz_Check(bytes == uint64_t{stream.Blocks_Read()} * Note_Data_Size, "a chain gave other bytes than its blocks");
+  Fuzz_Check(bytes == uint64_t{stream.Blocks_Read()} * Note_Data_Size,
+             "a chain gave other bytes than its blocks");
   Fuzz_Check(stream.Next() < 0, "a stream went on after its end");
 }
 
@@ -91,12 +92,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Fuzz_Check(printed == 1 && host.lines == lines, "a note pad for a RIN outside the count");
       continue;
     }
-    if (notes_present) Fuzz_Check(printed == 0 && host.lines > lines, "a counted RIN printed no pad");
+    if (notes_present)
+      Fuzz_Check(printed == 0 && host.lines > lines, "a counted RIN printed no pad");
     IndividualRecord record;
-    if (r <= 64 && Read_Individual(db, rin, record) == 0) Check_Chain(files, notes, record.Note_Pointer);
+    if (r <= 64 && Read_Individual(db, rin, record) == 0)
+      Check_Chain(files, notes, record.Note_Pointer);
   }
   // Chains from every block of the file.
-  for (uint32_t b = 0; b < Capped(Blocks_In(notes) + 1, 64); ++b) Check_Chain(files, notes, static_cast<uint16_t>(b));
+  for (uint32_t b = 0; b < Capped(Blocks_In(notes) + 1, 64); ++b)
+    Check_Chain(files, notes, static_cast<uint16_t>(b));
 
   host.searching = true;
   int complete = Find_In_Notes(db, search);

@@ -2,10 +2,9 @@
 // file system: afterwards the four files are byte for byte what they were,
 // every open of them was read-only, and a log aimed at one is refused.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -104,7 +103,9 @@ TEST(ReadOnlyDatabase, ReadersLeaveTheFilesUnchangedAndOpenThemReadOnly) {
 
   PosixFileSystem files;
   std::vector<Open> opens;
-  files.Open_Hook = [&opens](const std::string& path, int flags) { opens.push_back({path, flags}); };
+  files.Open_Hook = [&opens](const std::string& path, int flags) {
+    opens.push_back({path, flags});
+  };
   HeapMemory memory;
   RecordingHost host;
   PafDatabase db(files, memory, host);

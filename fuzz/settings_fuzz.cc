@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   FakeFileSystem files;
   std::string name = Settings_File_Name(path);
-  Fuzz_Check(name.size() >= 3 && name.compare(name.size() - 3, 3, "PRM") == 0, "a settings name not ending in PRM");
+  Fuzz_Check(name.size() >= 3 && name.compare(name.size() - 3, 3, "PRM") == 0,
+             "a settings name not ending in PRM");
   files.Put(name, file);
   Settings settings = Read_Settings(files, path);
   std::vector<int> expected = Text_Mode(file);

@@ -9,16 +9,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gedcom/gedcom_files.h"
+#include "gedcom/gedcom_text.h"
+#include "gedcom/gedcom_writer.h"
+#include "gedcom/paf_gedcom.h"
 #include "paf/individual.h"
 #include "paf/marriage.h"
 #include "paf/name_table.h"
 #include "paf/paf_database.h"
 #include "paf/paf_host.h"
 #include "platform/memory.h"
-#include "gedcom/gedcom_files.h"
-#include "gedcom/gedcom_text.h"
-#include "gedcom/gedcom_writer.h"
-#include "gedcom/paf_gedcom.h"
 
 namespace wirlo {
 

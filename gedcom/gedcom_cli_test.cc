@@ -1,15 +1,14 @@
 #include "gedcom/gedcom_cli.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 
-#include "paf/writer/paf_writer.h"
 #include "gedcom/gedcom_test_support.h"
+#include "paf/writer/paf_writer.h"
 
 namespace wirlo {
 namespace {
@@ -177,17 +176,22 @@ TEST(GedcomCliTest, FailsClearlyOnMissingOrUnreadableInput) {
     std::string err;
   };
   const Case cases[] = {
-      {"missing folder", {f.root / "nowhere"},
+      {"missing folder",
+       {f.root / "nowhere"},
        "wirlo-gedcom: " + (f.root / "nowhere") + ": No such file or directory\n"},
       {"a file for the folder", {file}, "wirlo-gedcom: " + file + ": not a folder\n"},
-      {"a missing PAF file", {no_notes},
+      {"a missing PAF file",
+       {no_notes},
        "wirlo-gedcom: cannot open " + no_notes + "/NOTES2.DAT: No such file or directory\n"},
-      {"an output that cannot be created", {f.db, "-o", f.root / "nowhere/x.ged"},
+      {"an output that cannot be created",
+       {f.db, "-o", f.root / "nowhere/x.ged"},
        "wirlo-gedcom: cannot create " + (f.root / "nowhere/x.ged") +
            ": No such file or directory\n"},
-      {"a full disk", {f.db, "-o", "/dev/full"},
+      {"a full disk",
+       {f.db, "-o", "/dev/full"},
        "wirlo-gedcom: cannot write /dev/full: No space left on device\n"},
-      {"bad arguments", {"a", "b"},
+      {"bad arguments",
+       {"a", "b"},
        "wirlo-gedcom: only one database folder can be given\nTry 'wirlo-gedcom --help'.\n"},
   };
   for (const Case& c : cases) {
@@ -198,10 +202,11 @@ TEST(GedcomCliTest, FailsClearlyOnMissingOrUnreadableInput) {
   }
   struct stat full;
   EXPECT_EQ(stat("/dev/full", &full), 0) << "a device is never removed";
-  ProgramRun to_full = Run_Program(
-      {"/bin/sh", "-c", "exec \"$0\" \"$1\" >/dev/full", WIRLO_GEDCOM_PROGRAM, f.db});
+  ProgramRun to_full =
+      Run_Program({"/bin/sh", "-c", "exec \"$0\" \"$1\" >/dev/full", WIRLO_GEDCOM_PROGRAM, f.db});
   EXPECT_EQ(to_full.Status, 1);
-  EXPECT_EQ(to_full.Err, "wirlo-gedcom: cannot write to standard output: No space left on device\n");
+  EXPECT_EQ(to_full.Err,
+            "wirlo-gedcom: cannot write to standard output: No space left on device\n");
   // Root reads any file whatever its mode; only others can see this one.
   if (geteuid() != 0) {
     ASSERT_EQ(chmod((plain + "/MARR2.DAT").c_str(), 0), 0);

@@ -41,8 +41,7 @@ using Rins = std::vector<uint16_t>;
 TEST(GedcomModelTest, FillsChildrenInRinOrderAndMarriagesInMrinOrder) {
   GedcomModel m;
   // Given out of order, as a caller might collect them.
-  m.People = {Person(9, 2), Person(1, 0), Person(2, 0), Person(5, 2), Person(3, 1),
-              Person(7, 2)};
+  m.People = {Person(9, 2), Person(1, 0), Person(2, 0), Person(5, 2), Person(3, 1), Person(7, 2)};
   m.Families = {Family(2, 1, 3), Family(1, 1, 2)};
   Link_Gedcom_Model(m);
   ASSERT_EQ(m.People.size(), 6u);

@@ -1,6 +1,7 @@
 // The sample database as GEDCOM: exact records in process, and, where
 // gramps is installed, the file read by gramps and checked against what
 // Wirlo's own readers say of the same database.
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,17 +10,15 @@
 #include <set>
 #include <sstream>
 
-#include <gtest/gtest.h>
-
+#include "gedcom/gedcom_test_support.h"
+#include "gedcom/gedcom_text.h"
+#include "gedcom/gedcom_writer.h"
+#include "gedcom/paf_gedcom.h"
 #include "paf/individual.h"
 #include "paf/marriage.h"
 #include "paf/notes.h"
 #include "paf/writer/paf_test_support.h"
 #include "sample/sample_family.h"
-#include "gedcom/gedcom_test_support.h"
-#include "gedcom/gedcom_text.h"
-#include "gedcom/gedcom_writer.h"
-#include "gedcom/paf_gedcom.h"
 
 namespace wirlo {
 namespace {
@@ -80,7 +79,8 @@ TEST(GedcomSampleTest, WritesTheRecordsOfTheSample) {
   EXPECT_EQ(Record_Of(out, "0 @F25@ FAM"), "0 @F25@ FAM\n1 HUSB @I41@\n1 MARR\n2 PLAC Columbus\n");
   EXPECT_EQ(out.find("@I17@"), std::string::npos);
   EXPECT_EQ(out.find("@F11@"), std::string::npos);
-  EXPECT_NE(Record_Of(out, "0 @I14@ INDI").find("\n2 DATE (Mar ??, 1848{dd})\n"), std::string::npos);
+  EXPECT_NE(Record_Of(out, "0 @I14@ INDI").find("\n2 DATE (Mar ??, 1848{dd})\n"),
+            std::string::npos);
   EXPECT_NE(Record_Of(out, "0 @F13@ FAM").find("\n2 DATE (May ??, 1899{dd})\n"), std::string::npos);
   EXPECT_NE(Record_Of(out, "0 @I57@ INDI").find("\n1 SEX U\n"), std::string::npos);
   EXPECT_NE(Record_Of(out, "0 @I50@ INDI").find("\n1 NAME Frederick /Müller/ III\n"),
@@ -264,7 +264,9 @@ TEST(GedcomSampleTest, GrampsReadsWhatWirloShows) {
     if (!p[1].empty()) name += (name.empty() ? "" : " ") + p[1];
     if (!p[4].empty()) name += (p[1].empty() ? " " : ", ") + p[4];
     EXPECT_EQ(name, Cp437_To_Utf8(v.Full_Name)) << "RIN " << r;
-    EXPECT_EQ(p[7], v.Sex_Text == "Male" ? "male" : v.Sex_Text == "Female" ? "female" : "unknown")
+    EXPECT_EQ(p[7], v.Sex_Text == "Male"     ? "male"
+                    : v.Sex_Text == "Female" ? "female"
+                                             : "unknown")
         << "RIN " << r;
     EXPECT_EQ(p[8], Csv_Date(record.Birth_Date)) << "RIN " << r << " born " << v.Birth_Date;
     EXPECT_EQ(place_of(p[9]), known(v.Birth_Place)) << "RIN " << r;

@@ -45,7 +45,8 @@ ProgramRun Run_Program(const std::vector<std::string>& argv, const std::string& 
     _exit(127);
   }
   int status = 0;
-  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.Status = WEXITSTATUS(status);
+  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+    run.Status = WEXITSTATUS(status);
   run.Out = Read_Whole_File(out_path);
   run.Err = Read_Whole_File(err_path);
   return run;

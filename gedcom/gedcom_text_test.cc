@@ -15,7 +15,10 @@ TEST(GedcomTextTest, ConvertsCodePage437ToUtf8) {
       {"ascii", "Smith, John", "Smith, John"},
       {"umlauts", "M\x81ller \x8E\x99\x9A", "Müller ÄÖÜ"},
       {"accents", "Jos\x82 Fran\x87ois \xA4", "José François ñ"},
-      {"sharp s and half", "Stra\xE1" "e \xAB", "Straße ½"},
+      {"sharp s and half",
+       "Stra\xE1"
+       "e \xAB",
+       "Straße ½"},
       {"box drawing", "\xC9\xCD\xBB", "╔═╗"},
       {"last byte", "\xFF", "\xC2\xA0"},
       {"control bytes as glyphs", std::string("\x01\x0A\x0D\x1B\x7F", 5), "☺◙♪←⌂"},

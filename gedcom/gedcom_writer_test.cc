@@ -103,9 +103,13 @@ TEST(GedcomWriterTest, SplitsLongNoteLinesWithConc) {
             "0 @I2@ INDI\n"
             "1 SEX F\n"
             "1 NOTE\n"
-            "2 CONT " + first + "\n"
-            "2 CONC " + rest + "\n"
-            "2 CONT last\n");
+            "2 CONT " +
+                first +
+                "\n"
+                "2 CONC " +
+                rest +
+                "\n"
+                "2 CONT last\n");
 }
 
 TEST(GedcomWriterTest, WritesAFamily) {

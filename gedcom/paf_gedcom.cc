@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gedcom/gedcom_text.h"
 #include "paf/individual.h"
 #include "paf/marriage.h"
 #include "paf/name_assembly.h"
@@ -9,7 +10,6 @@
 #include "paf/note_chain.h"
 #include "paf/notes.h"
 #include "paf/paf_date.h"
-#include "gedcom/gedcom_text.h"
 
 namespace wirlo {
 
@@ -52,10 +52,9 @@ class Loader {
                 uint32_t record_size, const char* file_name) {
     if (read_result != 0) {
       Problem(kind, number, "the record cannot be read; left out");
-    } else if (file_length >= 0 &&
-               (static_cast<int64_t>(number) + 1) * record_size > file_length) {
-      Problem(kind, number, std::string("the record is cut short by the end of ") + file_name +
-                                "; left out");
+    } else if (file_length >= 0 && (static_cast<int64_t>(number) + 1) * record_size > file_length) {
+      Problem(kind, number,
+              std::string("the record is cut short by the end of ") + file_name + "; left out");
     } else {
       return true;
     }
@@ -93,8 +92,9 @@ class Loader {
   void Link_Check(uint16_t target, uint16_t count, const char* kind, uint16_t number,
                   const char* what, const char* file_name) {
     if (target == 0 || target <= count) return;
-    Problem(kind, number, std::string(what) + " " + std::to_string(target) + " is not in " +
-                              file_name + "; link dropped");
+    Problem(kind, number,
+            std::string(what) + " " + std::to_string(target) + " is not in " + file_name +
+                "; link dropped");
     ++report_.Damaged_Links;
   }
 

@@ -4,8 +4,8 @@
 #ifndef WIRLO_GEDCOM_PAF_GEDCOM_H_
 #define WIRLO_GEDCOM_PAF_GEDCOM_H_
 
-#include "paf/paf_database.h"
 #include "gedcom/gedcom_model.h"
+#include "paf/paf_database.h"
 
 namespace wirlo {
 

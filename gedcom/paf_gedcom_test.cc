@@ -4,9 +4,9 @@
 
 #include <random>
 
+#include "gedcom/gedcom_writer.h"
 #include "paf/writer/paf_test_support.h"
 #include "paf/writer/paf_writer.h"
-#include "gedcom/gedcom_writer.h"
 
 namespace wirlo {
 namespace {
@@ -67,7 +67,7 @@ struct Family : TestDatabase {
     child.Sex = 'F';
     child.Given = {"Eva"};
     child.Birth = Date_Of(1951, 2, 29, Qualifier_None, 1);  // marked {dd}
-    w.Individual(child);  // 4
+    w.Individual(child);                                    // 4
     child.Given = {"Otto"};
     child.Sex = 'x';
     child.Birth = Date_Of(1953, 6);
@@ -79,8 +79,8 @@ struct Family : TestDatabase {
     w.Individual(child);  // 6, child of the deleted marriage
     w.Marriage({1, 2, Date_Of(1950, 6, 0), {"Bern", "Bern", "Schweiz"}, 'Y'});  // 1
     w.Marriage({1, 7, Date_Of(1960), {}, 'D'});                                 // 2, deleted
-    w.Marriage({3, 2, {}, {}, 0});                                              // 3, deleted husband
-    w.Marriage({0, 0, Date_Of(1970, 1, 1), {}, 'y'});                           // 4, 'y' is not divorced
+    w.Marriage({3, 2, {}, {}, 0});                     // 3, deleted husband
+    w.Marriage({0, 0, Date_Of(1970, 1, 1), {}, 'y'});  // 4, 'y' is not divorced
     Open(w);
   }
 };
@@ -106,11 +106,18 @@ TEST(PafGedcomTest, WritesAnIndividual) {
             "1 FAMS @F1@\n"
             "1 NOTE First line\n"
             "2 CONT\n"
-            "2 CONT " + utf8_long.substr(0, 246) + "\n"
-            "2 CONC " + utf8_long.substr(246) + "\n"
-            "2 CONT mail@@home\n"
-            "2 CONT " + std::string(248, 'x') + "\n"
-            "2 CONC " + std::string(52, 'x') + "\n");
+            "2 CONT " +
+                utf8_long.substr(0, 246) +
+                "\n"
+                "2 CONC " +
+                utf8_long.substr(246) +
+                "\n"
+                "2 CONT mail@@home\n"
+                "2 CONT " +
+                std::string(248, 'x') +
+                "\n"
+                "2 CONC " +
+                std::string(52, 'x') + "\n");
 }
 
 TEST(PafGedcomTest, WritesAFamilyWithItsLiveChildrenInRinOrder) {
@@ -174,13 +181,12 @@ TEST(PafGedcomTest, ReportsDamagedRecordsAndGoesOn) {
   };
   const Case cases[] = {
       {"individual cut short", [](PafWriter& w) { w.Indiv_Dat.resize(w.Indiv_Dat.size() - 10); },
-       "RIN 2: the record is cut short by the end of INDIV2.DAT; left out", "0 @I2@ INDI", nullptr, 1,
-       0},
+       "RIN 2: the record is cut short by the end of INDIV2.DAT; left out", "0 @I2@ INDI", nullptr,
+       1, 0},
       {"marriage cut short", [](PafWriter& w) { w.Marr_Dat.resize(w.Marr_Dat.size() - 1); },
-       "MRIN 1: the record is cut short by the end of MARR2.DAT; left out", "0 @F1@ FAM", nullptr, 1,
-       0},
-      {"parent MRIN past the end",
-       [](PafWriter& w) { w.Indiv_Dat[2 * 92 + 78] = 9; },
+       "MRIN 1: the record is cut short by the end of MARR2.DAT; left out", "0 @F1@ FAM", nullptr,
+       1, 0},
+      {"parent MRIN past the end", [](PafWriter& w) { w.Indiv_Dat[2 * 92 + 78] = 9; },
        "RIN 2: parent MRIN 9 is not in MARR2.DAT; link dropped", "0 @I2@ INDI", "FAMC", 0, 1},
       {"husband past the end", [](PafWriter& w) { w.Marr_Dat[28] = 50; },
        "MRIN 1: husband RIN 50 is not in INDIV2.DAT; link dropped", "0 @F1@ FAM", "HUSB", 0, 1},

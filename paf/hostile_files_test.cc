@@ -52,8 +52,8 @@ TEST(HostileFiles, ReadersStayInBounds) {
 
 TEST(HostileFiles, EveryDateDecodesAndReadsBack) {
   for (uint32_t v = 0; v < (1u << 24); v += 4099) {
-    uint8_t b[4] = {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v),
-                    static_cast<uint8_t>(v * 7)};
+    uint8_t b[4] = {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
+                    static_cast<uint8_t>(v), static_cast<uint8_t>(v * 7)};
     std::string text = Decode_Date(b[0], b[1], b[2], b[3]);
     ASSERT_LE(text.size(), 21u);
     float years = Date_To_Years(text);

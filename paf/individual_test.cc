@@ -46,8 +46,7 @@ TEST(ResolveRINName, NameShapes) {
       {"none", {}, "{not known}"},
       {"gap in given names", {{"", "Henry"}, "Smith"}, "Henry Smith"},
       {"last token's blank dropped", {{}, "", "III "}, "III"},
-      {"surname with blank before comma",
-       {{"Ann"}, "Lee ", "Sr"}, "Ann Lee , Sr"},
+      {"surname with blank before comma", {{"Ann"}, "Lee ", "Sr"}, "Ann Lee , Sr"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -65,9 +64,13 @@ TEST(ResolveRINName, LongNamesHeldWhole) {
   TestDatabase t;
   PafWriter w;
   std::string t17(17, 'a');
-  uint16_t rin = w.Individual({{t17, t17 + "", t17}, std::string(17, 'b'), std::string(17, 'c'),
-                               'F', {}, {std::string(17, 'p'), std::string(17, 'q'), std::string(17, 'r'),
-                                         std::string(17, 's'), std::string(17, 't')}});
+  uint16_t rin = w.Individual({{t17, t17 + "", t17},
+                               std::string(17, 'b'),
+                               std::string(17, 'c'),
+                               'F',
+                               {},
+                               {std::string(17, 'p'), std::string(17, 'q'), std::string(17, 'r'),
+                                std::string(17, 's'), std::string(17, 't')}});
   t.Open(w);
   Resolve_RIN_Name(t.db, rin);
   EXPECT_EQ(t.db.Rin.Full_Name.size(), 90u);
@@ -81,7 +84,9 @@ TEST(ResolveRINName, PlaceShapesDatesAndLinks) {
     const char* text;
   };
   const Case cases[] = {
-      {"1, 3 and 5", {"Boston", "", "Suffolk", "", "Massachusetts"}, "Boston, Suffolk, Massachusetts"},
+      {"1, 3 and 5",
+       {"Boston", "", "Suffolk", "", "Massachusetts"},
+       "Boston, Suffolk, Massachusetts"},
       {"1 and 2", {"Boston", "Suffolk"}, "Boston, Suffolk"},
       {"only 5", {"", "", "", "", "USA"}, "USA"},
       {"only 4", {"", "", "", "USA"}, "USA"},
@@ -113,8 +118,9 @@ TEST(ResolveRINName, PlaceShapesDatesAndLinks) {
 }
 
 TEST(ResolveRINName, SexBytes) {
-  const std::pair<char, const char*> cases[] = {{'M', "Male"}, {'F', "Female"}, {'m', "Unknown"},
-                                                {'f', "Unknown"}, {'\0', "Unknown"}, {'X', "Unknown"}};
+  const std::pair<char, const char*> cases[] = {{'M', "Male"},     {'F', "Female"},
+                                                {'m', "Unknown"},  {'f', "Unknown"},
+                                                {'\0', "Unknown"}, {'X', "Unknown"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("sex byte ") + std::to_string(c.first));
     TestDatabase t;
@@ -129,7 +135,8 @@ TEST(ResolveRINName, SexBytes) {
 TEST(ResolveRINName, DeletedRecordKeepsLinks) {
   TestDatabase t;
   PafWriter w;
-  uint16_t rin = w.Individual({{"Gone"}, "Away", "", 'D', Date_Of(1900), {"Here"}, {}, {}, 4, "", 12});
+  uint16_t rin =
+      w.Individual({{"Gone"}, "Away", "", 'D', Date_Of(1900), {"Here"}, {}, {}, 4, "", 12});
   t.Open(w);
   EXPECT_EQ(Resolve_RIN_Name(t.db, rin), 0);
   EXPECT_EQ(t.db.Rin.Full_Name, "{This RIN has been deleted from your database}");
@@ -159,7 +166,8 @@ TEST(ResolveRINName, RangeAndFailuresEmptyTheView) {
     uint16_t rin;
     size_t popups;
   };
-  const Case cases[] = {{"above count", 3, 0}, {"RIN 0 reads no header", 0, 0}, {"far above", 65535, 0}};
+  const Case cases[] = {
+      {"above count", 3, 0}, {"RIN 0 reads no header", 0, 0}, {"far above", 65535, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Resolve_RIN_Name(t.db, last);

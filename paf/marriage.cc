@@ -40,7 +40,8 @@ void Load_Table(PafDatabase& db, ReadHandle& file) {
   std::vector<uint8_t> chunk(Chunk_Records * Marriage_Record_Size);
   for (uint32_t first = 1; first <= count; first += Chunk_Records) {
     uint32_t n = count - first + 1 < Chunk_Records ? count - first + 1 : Chunk_Records;
-    int64_t got = file.Read_At(first * Marriage_Record_Size, chunk.data(), n * Marriage_Record_Size);
+    int64_t got =
+        file.Read_At(first * Marriage_Record_Size, chunk.data(), n * Marriage_Record_Size);
     if (got <= 0) break;
     size_t length = static_cast<size_t>(got);
     for (uint32_t i = 0; i < n && i * Marriage_Record_Size < length; ++i) {

@@ -24,8 +24,12 @@ TEST(CountMRINs, ByFileLength) {
     uint16_t count;
   };
   const Case cases[] = {
-      {"empty", 0, 0}, {"header", 28, 0}, {"exact", 28 * 4, 3}, {"2500 marriages", 70028, 2500},
-      {"partial counted", 28 * 4 + 27, 4}, {"saturates", 28u * 65537, 65535},
+      {"empty", 0, 0},
+      {"header", 28, 0},
+      {"exact", 28 * 4, 3},
+      {"2500 marriages", 70028, 2500},
+      {"partial counted", 28 * 4 + 27, 4},
+      {"saturates", 28u * 65537, 65535},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -53,7 +57,8 @@ TEST(ResolveMRINName, CoupleTexts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MarriageFixture f;
-    uint16_t mrin = f.w.Marriage({f.husband, f.wife, Date_Of(1875, 6, 12, Qualifier_About), {"Boston"}, c.status});
+    uint16_t mrin = f.w.Marriage(
+        {f.husband, f.wife, Date_Of(1875, 6, 12, Qualifier_About), {"Boston"}, c.status});
     TestDatabase t;
     t.Open(f.w);
     EXPECT_EQ(Resolve_MRIN_Name(t.db, mrin), 0);
@@ -158,8 +163,8 @@ TEST(LoadCouple, TableAndFileAgree) {
     uint16_t husband, wife;
   };
   const Case cases[] = {
-      {"live", 1, 5, 6},        {"deleted still answers", 2, 7, 0}, {"partial record", 3, 1, 0},
-      {"MRIN 0", 0, 0, 0},      {"above count", 4, 0, 0},           {"far above", 65535, 0, 0},
+      {"live", 1, 5, 6},   {"deleted still answers", 2, 7, 0}, {"partial record", 3, 1, 0},
+      {"MRIN 0", 0, 0, 0}, {"above count", 4, 0, 0},           {"far above", 65535, 0, 0},
   };
   for (int state : {1, 2}) {
     TestDatabase t;
@@ -179,7 +184,8 @@ TEST(LoadCouple, TableAndFileAgree) {
 
 TEST(LoadCouple, LargeTableFilledByChunks) {
   PafWriter w;
-  for (uint32_t m = 1; m <= 5000; ++m) w.Marriage({static_cast<uint16_t>(m), static_cast<uint16_t>(m + 1)});
+  for (uint32_t m = 1; m <= 5000; ++m)
+    w.Marriage({static_cast<uint16_t>(m), static_cast<uint16_t>(m + 1)});
   TestDatabase t;
   t.Open(w);
   int opens = t.files.open_count[Marr_File];

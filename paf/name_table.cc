@@ -47,7 +47,8 @@ void Show_Open_Error(PafDatabase& db) {
 void Load_Table(PafDatabase& db, ReadHandle& file) {
   int64_t length = file.Length();
   if (length < 0) return;
-  uint32_t wanted = length > Addressable_Length ? Addressable_Length : static_cast<uint32_t>(length);
+  uint32_t wanted =
+      length > Addressable_Length ? Addressable_Length : static_cast<uint32_t>(length);
   std::unique_ptr<uint8_t[]> bytes = db.memory.Obtain_Buffer(wanted);
   if (!bytes) return;
   uint32_t have = 0;

@@ -54,12 +54,9 @@ TEST(LookupNameToken, MemoryAndFileAgree) {
     const char* token;
   };
   const Lookup lookups[] = {
-      {"first token", 1, 0, "Smith"},
-      {"17 bytes without NUL", 2, 0, "ABCDEFGHIJKLMNOPQ"},
-      {"all NUL is found but empty", 3, 0, ""},
-      {"trailing blank kept", 4, 0, "Tail "},
-      {"partial record not found", 5, 1, ""},
-      {"past the end", 6, 1, ""},
+      {"first token", 1, 0, "Smith"},           {"17 bytes without NUL", 2, 0, "ABCDEFGHIJKLMNOPQ"},
+      {"all NUL is found but empty", 3, 0, ""}, {"trailing blank kept", 4, 0, "Tail "},
+      {"partial record not found", 5, 1, ""},   {"past the end", 6, 1, ""},
       {"far past the end", 65535, 1, ""},
   };
   for (int state : {1, 2}) {

@@ -24,15 +24,22 @@ struct StreamCase {
 
 const StreamCase Stream_Cases[] = {
     {"0,0 between lines", "ab" + S({0, 0}) + "cd" + S({0, 0, 0}), {"ab", "cd"}, {"ab", " cd"}},
-    {"0,1 adds a blank line", "ab" + S({0, 1}) + "cd" + S({0, 0, 0}), {"ab", " ", "cd"}, {"ab", " cd"}},
-    {"single 0 loses the next letter", "ab" + S({0}) + "cde" + S({0, 0, 0}), {"ab", " ", "de"},
+    {"0,1 adds a blank line",
+     "ab" + S({0, 1}) + "cd" + S({0, 0, 0}),
+     {"ab", " ", "cd"},
+     {"ab", " cd"}},
+    {"single 0 loses the next letter",
+     "ab" + S({0}) + "cde" + S({0, 0, 0}),
+     {"ab", " ", "de"},
      {"ab de"}},
     {"ends with the chain", "ab" + S({0, 0}) + "cd", {"ab", "cd", " "}, {"ab"}},
     {"empty stream", "", {"", " "}, {}},
     {"1 outside a sequence is nothing", S({1}) + "a" + S({1}) + "b" + S({0, 0, 0}), {"ab"}, {"ab"}},
     {"0,0,1 then text", "ab" + S({0, 0, 1}) + "cd" + S({0, 0, 0}), {"ab", "cd"}, {"ab", " cd"}},
-    {"text after the end only searched", "ab" + S({0, 0, 0}) + "hidden" + S({0, 0}),
-     {"ab"}, {"ab", "  idden"}},
+    {"text after the end only searched",
+     "ab" + S({0, 0, 0}) + "hidden" + S({0, 0}),
+     {"ab"},
+     {"ab", "  idden"}},
     {"stream ends after a 0", "ab" + S({0}), {"ab"}, {}},
     {"stream ends after 0,0", "ab" + S({0, 0}), {"ab"}, {"ab"}},
     {"cp437 text passes", "M\x81ller" + S({0, 0, 0}), {"M\x81ller"}, {"M\x81ller"}},
@@ -144,7 +151,15 @@ struct NotesFixture {
   TestDatabase t;
   uint16_t with_notes, without_notes, deleted;
   NotesFixture() {
-    with_notes = w.Individual({{"Ann"}, "Lee", "", 'F', {}, {}, {}, {}, 0,
+    with_notes = w.Individual({{"Ann"},
+                               "Lee",
+                               "",
+                               'F',
+                               {},
+                               {},
+                               {},
+                               {},
+                               0,
                                "Served in the ARMY\nthen came home\n\nArmy again"});
     without_notes = w.Individual({{"Bob"}, "Lee"});
     uint16_t raw = w.Note_Stream("ab" + S({0, 0, 0, 0}) + "army hidden" + S({0, 0}));
@@ -197,12 +212,15 @@ TEST(FindInNotes, MatchesWithHeadings) {
     Lines lines;
   };
   const std::string ann = "String(s) found in notes for Ann Lee, RIN: 1:";
-  const std::string gone = "String(s) found in notes for {This RIN has been deleted from your database}, RIN: 3:";
+  const std::string gone =
+      "String(s) found in notes for {This RIN has been deleted from your database}, RIN: 3:";
   const Case cases[] = {
-      {"any case, each line once, hidden text found", "army",
-       {" ", ann, std::string(ann.size(), '-'), "\xFA Served in the ARMY", "\xFA  Army again", " ", gone,
-        std::string(gone.size(), '-'), "\xFA  army hidden"}},
-      {"second line keeps its leading blank", "came",
+      {"any case, each line once, hidden text found",
+       "army",
+       {" ", ann, std::string(ann.size(), '-'), "\xFA Served in the ARMY", "\xFA  Army again", " ",
+        gone, std::string(gone.size(), '-'), "\xFA  army hidden"}},
+      {"second line keeps its leading blank",
+       "came",
        {" ", ann, std::string(ann.size(), '-'), "\xFA  then came home"}},
       {"no match", "navy", {}},
   };

@@ -23,7 +23,7 @@ struct NameTable {
 
 // The husband and wife columns of MARR2.DAT, loaded on the first Load_Couple.
 struct CoupleTable {
-  uint8_t State = 0;  // 0 not loaded, 1 loaded, 2 unavailable (read from the file)
+  uint8_t State = 0;                   // 0 not loaded, 1 loaded, 2 unavailable (read from the file)
   std::unique_ptr<uint8_t[]> Entries;  // 4 bytes per MRIN 1..MRIN_Count
   uint32_t Count = 0;
 };

@@ -6,10 +6,10 @@ namespace wirlo {
 
 namespace {
 
-const char* const Month_Texts[32] = {
-    "???", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct",
-    "Nov", "Dec", "nts", "sub", "clr", "unc", "com", "can", "stl", "inf", "d c",
-    "dns", "bic", "chi", "???", "???", "???", "???", "???", "???", "???"};
+const char* const Month_Texts[32] = {"???", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul",
+                                     "Aug", "Sep", "Oct", "Nov", "Dec", "nts", "sub", "clr",
+                                     "unc", "com", "can", "stl", "inf", "d c", "dns", "bic",
+                                     "chi", "???", "???", "???", "???", "???", "???", "???"};
 
 const char* const Qualifier_Texts[4] = {"BEF ", "ABT ", "", "AFT "};
 

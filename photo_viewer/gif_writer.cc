@@ -92,8 +92,8 @@ std::string Encode_Gif(const std::vector<IndexedPicture>& frames, int delay_cent
   Put_16(&out, first.Width);
   Put_16(&out, first.Height);
   out.push_back(static_cast<char>(0x80 | (7 << 4) | table_bits));  // global table, 8-bit colour
-  out.push_back('\0');  // background index
-  out.push_back('\0');  // no pixel aspect ratio
+  out.push_back('\0');                                             // background index
+  out.push_back('\0');                                             // no pixel aspect ratio
   for (unsigned i = 0; i < (1u << (table_bits + 1)); ++i) {
     Colour c = i < first.Palette.size() ? first.Palette[i] : Colour();
     out.push_back(static_cast<char>(c.Red));
@@ -101,7 +101,11 @@ std::string Encode_Gif(const std::vector<IndexedPicture>& frames, int delay_cent
     out.push_back(static_cast<char>(c.Blue));
   }
   if (frames.size() > 1) {
-    out += std::string("\x21\xFF\x0B" "NETSCAPE2.0" "\x03\x01\x00\x00\x00", 19);
+    out += std::string(
+        "\x21\xFF\x0B"
+        "NETSCAPE2.0"
+        "\x03\x01\x00\x00\x00",
+        19);
   }
   for (const IndexedPicture& frame : frames) {
     if (frames.size() > 1) {

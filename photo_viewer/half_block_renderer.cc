@@ -11,10 +11,9 @@ const char Upper_Half_Block[] = "\xE2\x96\x80";  // U+2580 in UTF-8
 
 // The VGA text palette, in ANSI order.
 const Colour Ansi_Palette[16] = {
-    {0, 0, 0},       {170, 0, 0},     {0, 170, 0},     {170, 85, 0},
-    {0, 0, 170},     {170, 0, 170},   {0, 170, 170},   {170, 170, 170},
-    {85, 85, 85},    {255, 85, 85},   {85, 255, 85},   {255, 255, 85},
-    {85, 85, 255},   {255, 85, 255},  {85, 255, 255},  {255, 255, 255},
+    {0, 0, 0},     {170, 0, 0},     {0, 170, 0},    {170, 85, 0},    {0, 0, 170},   {170, 0, 170},
+    {0, 170, 170}, {170, 170, 170}, {85, 85, 85},   {255, 85, 85},   {85, 255, 85}, {255, 255, 85},
+    {85, 85, 255}, {255, 85, 255},  {85, 255, 255}, {255, 255, 255},
 };
 
 std::string Cursor_To(int row, int column) {
@@ -133,8 +132,8 @@ std::string Render_Photo_Screen(const Picture& picture, const std::string& capti
   return out;
 }
 
-std::string Render_Message_Screen(const std::string& message, const std::string& caption,
-                                  int rows, int columns) {
+std::string Render_Message_Screen(const std::string& message, const std::string& caption, int rows,
+                                  int columns) {
   rows = std::max(rows, 2);
   columns = std::max(columns, 1);
   std::string out = "\x1b[0m\x1b[2J";

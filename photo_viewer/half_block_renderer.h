@@ -11,8 +11,8 @@
 namespace wirlo {
 
 enum ColourMode {
-  Colours_Ansi_16,   // the 16 ANSI colours, dithered: SGR 30-37/90-97, 40-47/100-107
-  Colours_True_24,   // SGR 38;2 and 48;2 with the exact pixel values
+  Colours_Ansi_16,  // the 16 ANSI colours, dithered: SGR 30-37/90-97, 40-47/100-107
+  Colours_True_24,  // SGR 38;2 and 48;2 with the exact pixel values
 };
 
 // True colour when COLORTERM (may be null) is "truecolor" or "24bit".
@@ -40,8 +40,8 @@ std::string Render_Photo_Screen(const Picture& picture, const std::string& capti
 
 // A whole screen with the message at the top, wrapped at the width when
 // it is longer, and the caption on the last row.
-std::string Render_Message_Screen(const std::string& message, const std::string& caption,
-                                  int rows, int columns);
+std::string Render_Message_Screen(const std::string& message, const std::string& caption, int rows,
+                                  int columns);
 
 }  // namespace wirlo
 

@@ -17,13 +17,16 @@ Picture Two_By_Two() {
 }
 
 TEST(RenderHalfBlocks, TwoByTwoPictureInBothColourModes) {
-  EXPECT_EQ("\x1b[3;5H"
-            "\x1b[38;2;255;0;0;48;2;0;0;255m" + Block +
-            "\x1b[38;2;0;255;0;48;2;255;255;255m" + Block + "\x1b[0m",
-            Render_Half_Blocks(Two_By_Two(), Colours_True_24, 3, 5));
-  EXPECT_EQ("\x1b[3;5H"
-            "\x1b[31;44m" + Block + "\x1b[32;107m" + Block + "\x1b[0m",
-            Render_Half_Blocks(Two_By_Two(), Colours_Ansi_16, 3, 5));
+  EXPECT_EQ(
+      "\x1b[3;5H"
+      "\x1b[38;2;255;0;0;48;2;0;0;255m" +
+          Block + "\x1b[38;2;0;255;0;48;2;255;255;255m" + Block + "\x1b[0m",
+      Render_Half_Blocks(Two_By_Two(), Colours_True_24, 3, 5));
+  EXPECT_EQ(
+      "\x1b[3;5H"
+      "\x1b[31;44m" +
+          Block + "\x1b[32;107m" + Block + "\x1b[0m",
+      Render_Half_Blocks(Two_By_Two(), Colours_Ansi_16, 3, 5));
 }
 
 TEST(RenderHalfBlocks, OddLastRowUsesDefaultBackgroundAndRunsShareOneSgr) {
@@ -34,10 +37,13 @@ TEST(RenderHalfBlocks, OddLastRowUsesDefaultBackgroundAndRunsShareOneSgr) {
   picture.Pixels.assign(9, grey);
   EXPECT_EQ("\x1b[1;1H\x1b[38;2;170;170;170;48;2;170;170;170m" + Block + Block + Block +
                 "\x1b[0m"
-                "\x1b[2;1H\x1b[38;2;170;170;170;49m" + Block + Block + Block + "\x1b[0m",
+                "\x1b[2;1H\x1b[38;2;170;170;170;49m" +
+                Block + Block + Block + "\x1b[0m",
             Render_Half_Blocks(picture, Colours_True_24, 1, 1));
-  EXPECT_EQ("\x1b[1;1H\x1b[37;47m" + Block + Block + Block + "\x1b[0m"
-            "\x1b[2;1H\x1b[37;49m" + Block + Block + Block + "\x1b[0m",
+  EXPECT_EQ("\x1b[1;1H\x1b[37;47m" + Block + Block + Block +
+                "\x1b[0m"
+                "\x1b[2;1H\x1b[37;49m" +
+                Block + Block + Block + "\x1b[0m",
             Render_Half_Blocks(picture, Colours_Ansi_16, 1, 1));
 }
 
@@ -48,10 +54,14 @@ TEST(NearestAnsiColour, PicksThePaletteNeighbour) {
     int index;
   };
   const Case cases[] = {
-      {"black", {0, 0, 0}, 0},          {"dark red", {150, 10, 10}, 1},
-      {"brown", {160, 90, 20}, 3},      {"navy", {0, 0, 120}, 4},
-      {"light grey", {180, 180, 180}, 7}, {"dark grey", {90, 90, 90}, 8},
-      {"yellow", {250, 250, 90}, 11},   {"white", {250, 250, 250}, 15},
+      {"black", {0, 0, 0}, 0},
+      {"dark red", {150, 10, 10}, 1},
+      {"brown", {160, 90, 20}, 3},
+      {"navy", {0, 0, 120}, 4},
+      {"light grey", {180, 180, 180}, 7},
+      {"dark grey", {90, 90, 90}, 8},
+      {"yellow", {250, 250, 90}, 11},
+      {"white", {250, 250, 250}, 15},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.index, Nearest_Ansi_Colour(c.colour)) << c.name;
@@ -60,15 +70,16 @@ TEST(NearestAnsiColour, PicksThePaletteNeighbour) {
 
 TEST(DitheredAnsiColour, KeepsPaletteColoursAndMixesShadesBetweenThem) {
   const Colour vga[16] = {
-      {0, 0, 0},    {170, 0, 0},    {0, 170, 0},    {170, 85, 0},
-      {0, 0, 170},  {170, 0, 170},  {0, 170, 170},  {170, 170, 170},
-      {85, 85, 85}, {255, 85, 85},  {85, 255, 85},  {255, 255, 85},
+      {0, 0, 0},     {170, 0, 0},    {0, 170, 0},    {170, 85, 0},
+      {0, 0, 170},   {170, 0, 170},  {0, 170, 170},  {170, 170, 170},
+      {85, 85, 85},  {255, 85, 85},  {85, 255, 85},  {255, 255, 85},
       {85, 85, 255}, {255, 85, 255}, {85, 255, 255}, {255, 255, 255},
   };
   for (int i = 0; i < 16; ++i) {
     for (int y = 0; y < 4; ++y) {
       for (int x = 0; x < 4; ++x) {
-        EXPECT_EQ(i, Dithered_Ansi_Colour(vga[i], x, y)) << "colour " << i << " at " << x << "," << y;
+        EXPECT_EQ(i, Dithered_Ansi_Colour(vga[i], x, y))
+            << "colour " << i << " at " << x << "," << y;
       }
     }
   }
@@ -97,8 +108,8 @@ TEST(ColourMode, TrueColourOnlyWhenTheTerminalSaysSo) {
 TEST(RenderPhotoScreen, ScalesCentresAndCaptionsOnTheLastRow) {
   // 2 x 2 in a 10 x 5 terminal: 4 text rows = 8 pixel rows, so 8 x 8
   // pixels, 4 rows of 8 cells starting at column 2.
-  std::string screen = Render_Photo_Screen(Two_By_Two(), "RIN12.GIF  Press any key", 5, 10,
-                                           Colours_True_24);
+  std::string screen =
+      Render_Photo_Screen(Two_By_Two(), "RIN12.GIF  Press any key", 5, 10, Colours_True_24);
   EXPECT_EQ(0u, screen.find("\x1b[0m\x1b[2J\x1b[1;2H"));
   EXPECT_NE(std::string::npos, screen.find("\x1b[4;2H"));
   EXPECT_EQ(std::string::npos, screen.find("\x1b[5;2H"));
@@ -107,12 +118,12 @@ TEST(RenderPhotoScreen, ScalesCentresAndCaptionsOnTheLastRow) {
 }
 
 TEST(RenderMessageScreen, ControlBytesInNamesNeverReachTheTerminal) {
-  std::string screen =
-      Render_Message_Screen("PHOTO.DRV: cannot show \x1b[2JX\x07.GIF: file not found",
-                            "Press any key", 25, 80);
-  EXPECT_EQ("\x1b[0m\x1b[2J\x1b[1;1HPHOTO.DRV: cannot show ?[2JX?.GIF: file not found"
-            "\x1b[25;1HPress any key",
-            screen);
+  std::string screen = Render_Message_Screen(
+      "PHOTO.DRV: cannot show \x1b[2JX\x07.GIF: file not found", "Press any key", 25, 80);
+  EXPECT_EQ(
+      "\x1b[0m\x1b[2J\x1b[1;1HPHOTO.DRV: cannot show ?[2JX?.GIF: file not found"
+      "\x1b[25;1HPress any key",
+      screen);
 }
 
 TEST(RenderMessageScreen, LongMessagesWrapAboveTheCaption) {

@@ -1,12 +1,11 @@
 #include "photo_viewer/photo_file.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
-
-#include <gtest/gtest.h>
 
 #include "photo_viewer/sample_pictures.h"
 
@@ -19,8 +18,12 @@ TEST(PhotoNameFromArgument, StripsOneLeadingTilde) {
     const char* name;
   };
   const Case cases[] = {
-      {"~RIN12.GIF", "RIN12.GIF"}, {"RIN12.GIF", "RIN12.GIF"}, {"~~X.GIF", "~X.GIF"},
-      {"~", ""},                   {"", ""},                   {"A~B.BMP", "A~B.BMP"},
+      {"~RIN12.GIF", "RIN12.GIF"},
+      {"RIN12.GIF", "RIN12.GIF"},
+      {"~~X.GIF", "~X.GIF"},
+      {"~", ""},
+      {"", ""},
+      {"A~B.BMP", "A~B.BMP"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.name, Photo_Name_From_Argument(c.argument)) << c.argument;

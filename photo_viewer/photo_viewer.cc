@@ -28,12 +28,12 @@ int Run_Viewer(const std::string& argument) {
     int rows = 25, columns = 80;
     Terminal_Size(&rows, &columns);
     if (shown) {
-      Write_All(STDOUT_FILENO, Render_Photo_Screen(picture, name + "  Press any key", rows,
-                                                   columns, mode));
+      Write_All(STDOUT_FILENO,
+                Render_Photo_Screen(picture, name + "  Press any key", rows, columns, mode));
     } else {
-      Write_All(STDOUT_FILENO, Render_Message_Screen("PHOTO.DRV: cannot show " + name + ": " +
-                                                         reason,
-                                                     "Press any key", rows, columns));
+      Write_All(STDOUT_FILENO,
+                Render_Message_Screen("PHOTO.DRV: cannot show " + name + ": " + reason,
+                                      "Press any key", rows, columns));
     }
     wait = Wait_For_Key(&terminal);
   } while (wait == Window_Resized);

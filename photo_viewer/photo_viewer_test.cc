@@ -1,5 +1,6 @@
 // Runs the built viewer as Wirlo does: in the data folder, with "~NAME".
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -16,8 +17,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "photo_viewer/sample_pictures.h"
 
@@ -87,7 +86,7 @@ class ViewerFolder : public ::testing::Test {
 
   // Input from /dev/null (so the key wait ends at once), output to files.
   ViewerRun Run_Without_Terminal(const std::vector<std::string>& arguments,
-                           const std::vector<std::string>& environment = {}) {
+                                 const std::vector<std::string>& environment = {}) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -175,7 +174,7 @@ TEST_F(ViewerFolder, OnATerminalTakesOneKeyAndRestoresTheModesExactly) {
     std::string input;  // sent once the picture shows
     int signal_number;  // or this signal instead
     int status;
-    int left_over;  // bytes still waiting for the next program
+    int left_over;      // bytes still waiting for the next program
     bool resize_first;  // the terminal shrinks to 20 x 60 before the input
   };
   const Case cases[] = {

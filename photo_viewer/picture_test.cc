@@ -1,8 +1,8 @@
 #include "photo_viewer/picture.h"
 
-#include <random>
-
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include "photo_viewer/gif_writer.h"
 #include "photo_viewer/sample_pictures.h"
@@ -45,7 +45,8 @@ TEST(DecodePicture, GifWriterRoundTripsEveryPixelPastManyClearCodes) {
   original.Width = 301;  // odd sizes, many more pixels than one clear interval
   original.Height = 7;
   for (int i = 0; i < 200; ++i) {
-    original.Palette.push_back(Colour{static_cast<unsigned char>(i), static_cast<unsigned char>(255 - i),
+    original.Palette.push_back(Colour{static_cast<unsigned char>(i),
+                                      static_cast<unsigned char>(255 - i),
                                       static_cast<unsigned char>(i * 7)});
   }
   for (int i = 0; i < original.Width * original.Height; ++i) {
@@ -174,8 +175,8 @@ TEST(ScalePicture, AveragesWhenShrinkingAndRepeatsWhenEnlarging) {
   Picture picture;
   picture.Width = 4;
   picture.Height = 2;
-  picture.Pixels = {{0, 0, 0},   {100, 0, 0},   {0, 0, 200}, {0, 0, 200},
-                    {200, 0, 0}, {100, 40, 0},  {0, 0, 200}, {0, 80, 0}};
+  picture.Pixels = {{0, 0, 0},   {100, 0, 0},  {0, 0, 200}, {0, 0, 200},
+                    {200, 0, 0}, {100, 40, 0}, {0, 0, 200}, {0, 80, 0}};
   Picture half = Scale_Picture(picture, 2, 1);
   ASSERT_EQ(2u, half.Pixels.size());
   EXPECT_EQ((Colour{100, 10, 0}), half.Pixels[0]);

@@ -16,15 +16,33 @@ namespace wirlo {
 namespace {
 
 enum Ink : unsigned char {
-  Ink_Sky, Ink_Sky_Low, Ink_Grass, Ink_Hill, Ink_Sun, Ink_Skin, Ink_Hair_Dark, Ink_Hair_Fair,
-  Ink_Coat_Blue, Ink_Coat_Red, Ink_Coat_Green, Ink_Coat_Grey, Ink_Wall, Ink_Roof, Ink_Door,
-  Ink_Window, Ink_Backdrop_1, Ink_Backdrop_2, Ink_Backdrop_3, Ink_Backdrop_4, Ink_Count
+  Ink_Sky,
+  Ink_Sky_Low,
+  Ink_Grass,
+  Ink_Hill,
+  Ink_Sun,
+  Ink_Skin,
+  Ink_Hair_Dark,
+  Ink_Hair_Fair,
+  Ink_Coat_Blue,
+  Ink_Coat_Red,
+  Ink_Coat_Green,
+  Ink_Coat_Grey,
+  Ink_Wall,
+  Ink_Roof,
+  Ink_Door,
+  Ink_Window,
+  Ink_Backdrop_1,
+  Ink_Backdrop_2,
+  Ink_Backdrop_3,
+  Ink_Backdrop_4,
+  Ink_Count
 };
 
 const Colour Inks[Ink_Count] = {
-    {110, 170, 230}, {170, 210, 240}, {60, 150, 60},  {40, 110, 50},   {250, 220, 60},
-    {235, 190, 160}, {60, 40, 30},    {200, 160, 90}, {40, 60, 150},   {160, 40, 40},
-    {40, 120, 80},   {110, 110, 120}, {220, 200, 160}, {150, 50, 40},  {100, 60, 30},
+    {110, 170, 230}, {170, 210, 240}, {60, 150, 60},   {40, 110, 50},   {250, 220, 60},
+    {235, 190, 160}, {60, 40, 30},    {200, 160, 90},  {40, 60, 150},   {160, 40, 40},
+    {40, 120, 80},   {110, 110, 120}, {220, 200, 160}, {150, 50, 40},   {100, 60, 30},
     {240, 240, 200}, {200, 190, 170}, {150, 170, 190}, {190, 160, 170}, {170, 190, 150},
 };
 
@@ -77,7 +95,7 @@ void Draw_Person(Canvas* canvas, int cx, int bottom, int size, unsigned variant)
   auto s = [size](int v) { return v * size / 100; };
   const Ink coat = Coats[variant % 4];
   const Ink hair = (variant / 4) % 2 ? Ink_Hair_Fair : Ink_Hair_Dark;
-  canvas->Oval(cx, bottom, s(40), s(34), coat);     // shoulders
+  canvas->Oval(cx, bottom, s(40), s(34), coat);                    // shoulders
   canvas->Box(cx - s(7), bottom - s(44), s(14), s(14), Ink_Skin);  // neck
   canvas->Oval(cx, bottom - s(62), s(24), s(28), hair);            // hair behind
   canvas->Oval(cx, bottom - s(58), s(20), s(25), Ink_Skin);        // face

@@ -37,9 +37,9 @@ TEST(Cp437, UnicodeMapsBackToEveryByteButNul) {
     EXPECT_EQ(Unicode_To_Cp437(Cp437_To_Unicode(static_cast<uint8_t>(b))), b) << "byte " << b;
   }
   EXPECT_EQ(Unicode_To_Cp437(' '), 0x20);
-  EXPECT_EQ(Unicode_To_Cp437(0x20AC), -1);   // euro sign
-  EXPECT_EQ(Unicode_To_Cp437(0x1F600), -1);  // emoji
-  EXPECT_EQ(Unicode_To_Cp437(0x00E9), 0x82); // é
+  EXPECT_EQ(Unicode_To_Cp437(0x20AC), -1);    // euro sign
+  EXPECT_EQ(Unicode_To_Cp437(0x1F600), -1);   // emoji
+  EXPECT_EQ(Unicode_To_Cp437(0x00E9), 0x82);  // é
 }
 
 }  // namespace

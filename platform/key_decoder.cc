@@ -17,32 +17,65 @@ constexpr size_t Max_Sequence = 32;
 // Keys of "ESC [ n ~" by n.
 int Tilde_Key(int n) {
   switch (n) {
-    case 1: case 7: return Key_Home;
-    case 2: return Key_Insert;
-    case 3: return Key_Delete;
-    case 4: case 8: return Key_Line_End;
-    case 5: return Key_Page_Up;
-    case 6: return Key_Page_Down;
-    case 11: case 12: case 13: case 14: case 15: return Key_F1 + (n - 11);
-    case 17: case 18: case 19: case 20: case 21: return Key_F1 + 5 + (n - 17);
-    case 23: return Key_F11;
-    case 24: return Key_F12;
-    default: return Skipped;
+    case 1:
+    case 7:
+      return Key_Home;
+    case 2:
+      return Key_Insert;
+    case 3:
+      return Key_Delete;
+    case 4:
+    case 8:
+      return Key_Line_End;
+    case 5:
+      return Key_Page_Up;
+    case 6:
+      return Key_Page_Down;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return Key_F1 + (n - 11);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      return Key_F1 + 5 + (n - 17);
+    case 23:
+      return Key_F11;
+    case 24:
+      return Key_F12;
+    default:
+      return Skipped;
   }
 }
 
 // Keys of "ESC [ x" and "ESC O x" by their final letter.
 int Letter_Key(char c) {
   switch (c) {
-    case 'A': return Key_Up;
-    case 'B': return Key_Down;
-    case 'C': return Key_Right;
-    case 'D': return Key_Left;
-    case 'H': return Key_Home;
-    case 'F': return Key_Line_End;
-    case 'Z': return Key_Back_Tab;
-    case 'P': case 'Q': case 'R': case 'S': return Key_F1 + (c - 'P');
-    default: return Skipped;
+    case 'A':
+      return Key_Up;
+    case 'B':
+      return Key_Down;
+    case 'C':
+      return Key_Right;
+    case 'D':
+      return Key_Left;
+    case 'H':
+      return Key_Home;
+    case 'F':
+      return Key_Line_End;
+    case 'Z':
+      return Key_Back_Tab;
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return Key_F1 + (c - 'P');
+    default:
+      return Skipped;
   }
 }
 
@@ -73,9 +106,12 @@ int KeyDecoder::Next_Key(bool idle) {
     } else {
       Consume(1);
       key = b;
-      if (b == '\n' && after_cr_) key = Skipped;
-      else if (b == '\n') key = 13;
-      else if (b == 0x7F) key = 8;  // the Backspace key of most terminals
+      if (b == '\n' && after_cr_)
+        key = Skipped;
+      else if (b == '\n')
+        key = 13;
+      else if (b == 0x7F)
+        key = 8;  // the Backspace key of most terminals
     }
     if (key == Key_None) return Key_None;
     if (key == Skipped) {

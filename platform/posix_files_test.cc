@@ -1,10 +1,9 @@
 #include "platform/posix_files.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -22,7 +21,9 @@ struct Opened {
 class PosixFilesTest : public ::testing::Test {
  protected:
   PosixFilesTest() {
-    files.Open_Hook = [this](const std::string& path, int flags) { opens.push_back({path, flags}); };
+    files.Open_Hook = [this](const std::string& path, int flags) {
+      opens.push_back({path, flags});
+    };
     files.Protected_Names = {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT", "NOTES2.DAT"};
   }
   // The bytes of the file a DOS name finds, or "<none>".
@@ -50,7 +51,9 @@ TEST_F(PosixFilesTest, DosNamesFoundExactlyThenIgnoringCase) {
       {"lower case on disk", {{"indiv2.dat", "lower"}}, "INDIV2.DAT", "lower"},
       {"mixed case asked", {{"NAME2.DAT", "upper"}}, "Name2.Dat", "upper"},
       {"exact wins over others", {{"marr2.dat", "a"}, {"MARR2.DAT", "b"}}, "MARR2.DAT", "b"},
-      {"several case-blind matches", {{"notes2.dat", "a"}, {"Notes2.Dat", "b"}}, "NOTES2.DAT",
+      {"several case-blind matches",
+       {{"notes2.dat", "a"}, {"Notes2.Dat", "b"}},
+       "NOTES2.DAT",
        "<none>"},
       {"missing", {{"OTHER.DAT", "x"}}, "INDIV2.DAT", "<none>"},
       {"no prefix match", {{"INDIV2.DAT.BAK", "x"}}, "INDIV2.DAT", "<none>"},

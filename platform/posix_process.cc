@@ -51,8 +51,10 @@ int PosixProcessStarter::Run_Program(const std::string& dos_name,
       waited = waitpid(pid, &status, 0);
     } while (waited < 0 && errno == EINTR);
     if (waited == pid) {
-      if (WIFEXITED(status)) result = WEXITSTATUS(status);
-      else if (WIFSIGNALED(status)) result = 128 + WTERMSIG(status);
+      if (WIFEXITED(status))
+        result = WEXITSTATUS(status);
+      else if (WIFSIGNALED(status))
+        result = 128 + WTERMSIG(status);
     }
   }
   if (terminal_) terminal_->Resume_After_Child();

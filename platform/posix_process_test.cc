@@ -1,9 +1,8 @@
 #include "platform/posix_process.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
-
-#include <gtest/gtest.h>
 
 #include <string>
 

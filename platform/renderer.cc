@@ -57,8 +57,7 @@ struct Pen {
   uint8_t fg = Colour_Default, bg = Colour_Default;
 };
 
-void Draw_Cell(const Cell& cell, int row, int column, ColourMode mode, Pen& pen,
-               std::string& out) {
+void Draw_Cell(const Cell& cell, int row, int column, ColourMode mode, Pen& pen, std::string& out) {
   if (pen.row != row || pen.column != column) Append_Move(row, column, out);
   bool fg_changed = !pen.colours_known || pen.fg != cell.fg;
   bool bg_changed = !pen.colours_known || pen.bg != cell.bg;

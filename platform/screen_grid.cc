@@ -57,8 +57,7 @@ void ScreenGrid::Write_Text(std::string_view text) {
   size_t skip = 0, shown = 0;
   if (Cell* cell = Visible_Cells(text.size(), skip, shown)) {
     const uint8_t fg = fg_, bg = bg_;
-    for (size_t i = 0; i < shown; ++i)
-      cell[i] = Cell{static_cast<uint8_t>(text[skip + i]), fg, bg};
+    for (size_t i = 0; i < shown; ++i) cell[i] = Cell{static_cast<uint8_t>(text[skip + i]), fg, bg};
   }
   Advance(text.size());
 }

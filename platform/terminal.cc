@@ -37,7 +37,7 @@ TerminalSignals g;
 
 const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 const int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
-const int kAllSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGWINCH, SIGTSTP, SIGCONT,
+const int kAllSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT,
                            SIGSEGV, SIGABRT, SIGBUS, SIGFPE,   SIGILL,  SIGPIPE};
 constexpr int kSignalCount = sizeof(kAllSignals) / sizeof(kAllSignals[0]);
 struct sigaction g_old_actions[kSignalCount];
@@ -146,8 +146,7 @@ int64_t Now_Ms() {
 
 }  // namespace
 
-LinuxTerminal::LinuxTerminal(int input_fd, int output_fd)
-    : in_fd_(input_fd), out_fd_(output_fd) {
+LinuxTerminal::LinuxTerminal(int input_fd, int output_fd) : in_fd_(input_fd), out_fd_(output_fd) {
   target_.colours = Colour_Mode_From_Env(getenv("COLORTERM"));
 }
 
@@ -274,8 +273,10 @@ void LinuxTerminal::Show(const ScreenGrid& grid) {
   }
   showing_notice_ = false;
   Write_All(Render_Frame(shown_.get(), grid, target_));
-  if (shown_) *shown_ = grid;
-  else shown_.reset(new ScreenGrid(grid));
+  if (shown_)
+    *shown_ = grid;
+  else
+    shown_.reset(new ScreenGrid(grid));
 }
 
 bool LinuxTerminal::Tick(const ScreenGrid& grid) {

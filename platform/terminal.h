@@ -69,7 +69,7 @@ class LinuxTerminal : public KeySource, public Display {
   KeyDecoder decoder_;
   std::unique_ptr<ScreenGrid> shown_;  // what the terminal shows, null when unknown
   bool have_last_ = false;
-  ScreenGrid last_;                    // the last grid handed to Show or Tick
+  ScreenGrid last_;  // the last grid handed to Show or Tick
   bool showing_notice_ = false;
   int final_key_ = 0;  // Key_End or Key_Stop once returned
   uint32_t tick_count_ = 0;

@@ -4,10 +4,9 @@
 #include "platform/terminal.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -53,8 +52,8 @@ TEST_F(TerminalPipeTest, KeysInOrderThenEndForever) {
   End_Input();
   std::vector<int> keys;
   for (int i = 0; i < 12; ++i) keys.push_back(terminal->Read_Key());
-  std::vector<int> expected = {'r', 'i', 'n', 13, '1', '2', 13, Key_Up, 'x',
-                               Key_End, Key_End, Key_End};
+  std::vector<int> expected = {'r', 'i',    'n', 13,      '1',     '2',
+                               13,  Key_Up, 'x', Key_End, Key_End, Key_End};
   EXPECT_EQ(keys, expected);
 }
 

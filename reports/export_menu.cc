@@ -99,8 +99,9 @@ void Export_RINs(Wirlo& app) {
   int d = Delimiter(app);
   Print(app, Log_Blank);
   Print(app, Log_Blank);
-  Print_Text(app, "RIN%cName%cParent's MRIN%cBirth%cBirth Place%cDeath%cDeath Place%cSex%cAge@Death",
-             d, d, d, d, d, d, d, d);
+  Print_Text(app,
+             "RIN%cName%cParent's MRIN%cBirth%cBirth Place%cDeath%cDeath Place%cSex%cAge@Death", d,
+             d, d, d, d, d, d, d);
   uint32_t count = db.RIN_Count;
   const char delimiter = static_cast<char>(d);
   const std::string_view next(&delimiter, 1);

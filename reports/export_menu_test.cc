@@ -29,7 +29,8 @@ const Lines Rin_Export = {
     "RIN|Name|Parent's MRIN|Birth|Birth Place|Death|Death Place|Sex|Age@Death",
     "1|William Smith|0|??? ??, 1820|Leeds, England|??? ??, ????|{not known}|Male|0.00",
     "2|Mary Jones|0|Mar  2, 1825|York|??? ??, ????|{not known}|Female|0.00",
-    "3|John Adam Smith|1|ABT Nov 15, 1850|Boston, Massachusetts|AFT Mar  2, 1912|{not known}|Male|61.30",
+    "3|John Adam Smith|1|ABT Nov 15, 1850|Boston, Massachusetts|AFT Mar  2, 1912|{not "
+    "known}|Male|61.30",
     "4|Anna Smith|1|Nov  5, 1852|Boston|??? ??, 1840|{not known}|Female|-12.31",
     "5|Peter Smith|2|??? ??, 1855|{not known}|??? ??, ????|{not known}|Male|0.00",
     "6|Sarah Brown|0|??? ??, 1830|{not known}|??? ??, ????|{not known}|Female|0.00",
@@ -45,7 +46,7 @@ const Lines Mrin_Export = {
     "1|William Smith|Mary Jones|1|2|ABT Jun 15, 1848|Boston, Massachusetts|27.92|23.29",
     "2|William Smith|Sarah Brown|1|6|Jun 10, ????|{not known}|0.00|0.00",  // no year
     "3|||0|0|||0.00|0.00",                                                 // deleted
-    "4|Peter Smith|Kate Green|5|8|??? ??, 1880|{not known}|25.00|0.00",     // bride without a year
+    "4|Peter Smith|Kate Green|5|8|??? ??, 1880|{not known}|25.00|0.00",    // bride without a year
     "5|John Adam Smith||3|0|??? ??, 1875|{not known}|24.67|0.00",          // no wife
 };
 
@@ -93,8 +94,13 @@ TEST(Export, ScreenCutsLongLinesTheLogHoldsThemWhole) {
 TEST(Export, LinesPastTheReportLineCapacityReachTheLogWhole) {
   const std::string t(16, 'x');  // and a seventeenth character: tokens at their capacity
   PafWriter w;
-  PafWriter::Person p{{t + "1", t + "2", t + "3"}, t + "4", t + "5", 'M', Date_Of(1900),
-                      {t + "6", t + "7", t + "8", t + "9", t + "0"}, Date_Of(1950),
+  PafWriter::Person p{{t + "1", t + "2", t + "3"},
+                      t + "4",
+                      t + "5",
+                      'M',
+                      Date_Of(1900),
+                      {t + "6", t + "7", t + "8", t + "9", t + "0"},
+                      Date_Of(1950),
                       {t + "a", t + "b", t + "c", t + "d", t + "e"}};
   w.Individual(p);
   ReportRun run;
@@ -133,8 +139,9 @@ TEST(Export, EmptyDatabaseGivesTheHeaderOnly) {
   ReportRun run;
   run.Log_On();
   run.Run("mrin\r\rrin\r\rx\r", Run_Export_Menu);
-  EXPECT_EQ(run.Log(), (Lines{" ", " ", "MRIN,Groom,Bride,gRIN,bRIN,Date,Place,Groom_Age,Bride_Age", " ",
-                              " ", "RIN,Name,Parent's MRIN,Birth,Birth Place,Death,Death Place,Sex,Age@Death"}));
+  EXPECT_EQ(run.Log(),
+            (Lines{" ", " ", "MRIN,Groom,Bride,gRIN,bRIN,Date,Place,Groom_Age,Bride_Age", " ", " ",
+                   "RIN,Name,Parent's MRIN,Birth,Birth Place,Death,Death Place,Sex,Age@Death"}));
   EXPECT_EQ(run.popups, (Lines{"err: Done!", "err: Done!"}));
 }
 

@@ -84,7 +84,8 @@ void Run_MRIN_Filter(Wirlo& app, const std::string& kind) {
   app.Command_Text = app.console.Reply_Text;
   const std::string filter = app.Command_Text;
 
-  std::string heading = Format_Text(" MRIN Filter report (%s) for: %s", kind.c_str(), filter.c_str());
+  std::string heading =
+      Format_Text(" MRIN Filter report (%s) for: %s", kind.c_str(), filter.c_str());
   Print(app, Log_Blank);
   Print(app, Log_Blank);
   Print(app, heading);
@@ -128,7 +129,8 @@ void Show_MRIN_Summary(Wirlo& app, uint16_t mrin) {
   Print(app, "");
 
   if (!Setting_Is(app.settings.List_Family(), 'n')) Print_Children(app, mrin);
-  if (!Setting_Is(app.settings.Skip_Photo_Question(), 'y') && Ask_Yes_No(app.console, "View Photo?"))
+  if (!Setting_Is(app.settings.Skip_Photo_Question(), 'y') &&
+      Ask_Yes_No(app.console, "View Photo?"))
     Show_Photo(app, PhotoKind::MRIN, mrin);
   Show_Error(app.console, " Displayed!");
   Clear_Report_Area(app.report);

@@ -26,33 +26,35 @@ TEST(MrinSummary, LogLayout) {
        "---------",
        "n\r",
        {" ", " ", " MRIN: 1    William Smith & Mary Jones",
-        " Married ABT Jun 15, 1848 in Boston, Massachusetts", "", " - Children of above parent(s) -",
-        "     John Adam Smith {3}", "     Anna Smith {4}", " {\xAB} Peter Smith {5}",
-        "     {This RIN has been deleted from your database} {7}", " -------------------------------",
-        " 4 sibling(s)"},
+        " Married ABT Jun 15, 1848 in Boston, Massachusetts", "",
+        " - Children of above parent(s) -", "     John Adam Smith {3}", "     Anna Smith {4}",
+        " {\xAB} Peter Smith {5}", "     {This RIN has been deleted from your database} {7}",
+        " -------------------------------", " 4 sibling(s)"},
        {"ask: View Photo?", "err:  Displayed!"}},
       {"divorced couple, date without a year, no place",
        2,
        "----y----",
        "\r",
-       {" ", " ", " MRIN: 2    William Smith & Sarah Brown {divorced}", " Married Jun 10, ???? in {not known}",
-        "", " - Children of above parent(s) -", " {\xAB} John Adam Smith {3}", " {\xAB} Anna Smith {4}",
-        "     Peter Smith {5}", " {\xAB} {This RIN has been deleted from your database} {7}",
-        " {\xAB} Tom Smith {9}", " -------------------------------", " 5 sibling(s)"},
+       {" ", " ", " MRIN: 2    William Smith & Sarah Brown {divorced}",
+        " Married Jun 10, ???? in {not known}", "", " - Children of above parent(s) -",
+        " {\xAB} John Adam Smith {3}", " {\xAB} Anna Smith {4}", "     Peter Smith {5}",
+        " {\xAB} {This RIN has been deleted from your database} {7}", " {\xAB} Tom Smith {9}",
+        " -------------------------------", " 5 sibling(s)"},
        {"err:  Displayed!"}},
       {"deleted marriage, List_Family N",
        3,
        "--N-Y----",
        "\r",
-       {" ", " ", " MRIN: 3    {This MRIN has been deleted from your database}", " Married  in ", ""},
+       {" ", " ", " MRIN: 3    {This MRIN has been deleted from your database}", " Married  in ",
+        ""},
        {"err:  Displayed!"}},
       {"no wife: every child of the husband is a half child",
        5,
        "----y----",
        "\r",
        {" ", " ", " MRIN: 5    John Adam Smith & ", " Married ??? ??, 1875 in {not known}", "",
-        " - Children of above parent(s) -", " {\xAB} Tom Smith {9}", " -------------------------------",
-        " 1 sibling(s)"},
+        " - Children of above parent(s) -", " {\xAB} Tom Smith {9}",
+        " -------------------------------", " 1 sibling(s)"},
        {"err:  Displayed!"}},
       {"above the count", 6, "---------", "\r", {}, {"msg: Invalid MRIN: 6"}},
   };
@@ -111,8 +113,10 @@ TEST(MrinListing, LogLayout) {
   run.Run("\r", List_All_MRINs);
   EXPECT_EQ(run.Log(),
             (Lines{" ", " ", " --------------- MRINs Listing --------------",
-                   " MRIN: 1 William Smith & Mary Jones,", "        m. ABT Jun 15, 1848 in Boston, Massachusetts",
-                   " MRIN: 2 William Smith & Sarah Brown {divorced},", "        m. Jun 10, ???? in {not known}",
+                   " MRIN: 1 William Smith & Mary Jones,",
+                   "        m. ABT Jun 15, 1848 in Boston, Massachusetts",
+                   " MRIN: 2 William Smith & Sarah Brown {divorced},",
+                   "        m. Jun 10, ???? in {not known}",
                    " MRIN: 3 {This MRIN has been deleted from your database},", "        m.  in ",
                    " MRIN: 4 Peter Smith & Kate Green,", "        m. ??? ??, 1880 in {not known}",
                    " MRIN: 5 John Adam Smith & ,", "        m. ??? ??, 1875 in {not known}",
@@ -129,7 +133,8 @@ TEST(MrinListing, EmptyDatabase) {
   });
   EXPECT_EQ(run.Log(), (Lines{" ", " ", " --------------- MRINs Listing --------------",
                               " ----------- End of MRINs Listing -----------"}));
-  EXPECT_EQ(run.popups, (Lines{"msg: Total MRINs: 0  Run Time: 0 Seconds", "msg: Invalid MRIN: 1"}));
+  EXPECT_EQ(run.popups,
+            (Lines{"msg: Total MRINs: 0  Run Time: 0 Seconds", "msg: Invalid MRIN: 1"}));
 }
 
 TEST(MrinFilter, LogLayout) {
@@ -168,7 +173,8 @@ TEST(MrinFilter, MatchesAnyPieceIgnoringTheCaseOfLetters) {
     run.Run(c.filter + "\r\r", [&](Wirlo& app) { Run_MRIN_Filter(app, c.kind); });
     std::vector<int> listed;
     for (const std::string& line : run.Log())
-      if (line.rfind("  in ", 0) == 0) listed.push_back(std::stoi(line.substr(line.rfind("{m") + 2)));
+      if (line.rfind("  in ", 0) == 0)
+        listed.push_back(std::stoi(line.substr(line.rfind("{m") + 2)));
     EXPECT_EQ(listed, c.mrins);
   }
 }
@@ -177,9 +183,9 @@ TEST(MrinFilter, EmptyDatabase) {
   ReportRun run;
   run.Log_On();
   run.Run("\r\r", [](Wirlo& app) { Run_MRIN_Filter(app, "Name"); });
-  EXPECT_EQ(run.Log(), (Lines{" ", " ", " MRIN Filter report (Name) for: ",
-                              " -------------------------------", " -------------------------",
-                              " End of MRIN Filter Report", " ", " "}));
+  EXPECT_EQ(run.Log(),
+            (Lines{" ", " ", " MRIN Filter report (Name) for: ", " -------------------------------",
+                   " -------------------------", " End of MRIN Filter Report", " ", " "}));
 }
 
 }  // namespace

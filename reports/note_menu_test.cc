@@ -31,11 +31,13 @@ TEST(NotePad, SinglePadLayouts) {
     Lines log;
     Lines popups;
   } cases[] = {
-      {"a pad", 1,
+      {"a pad",
+       1,
        {" ", " ", " Note Pad of Ada Byron {1}:", " --------------------------", " ", "Wrote notes",
         "On engines", " ------------- End of Note Pad --------------"},
        {"msg:  Done! "}},
-      {"a pad without notes", 2,
+      {"a pad without notes",
+       2,
        {" ", " ", " Note Pad of Bob Byron {2}:", " --------------------------", " ", "  {No notes}",
         " ------------- End of Note Pad --------------"},
        {"msg:  Done! "}},
@@ -69,13 +71,28 @@ TEST(NoteListing, LogLayout) {
   run.Open(Two_Pads());
   run.Log_On();
   run.Run("all\r\rx\r", Run_Note_Menu);
-  EXPECT_EQ(run.Log(),
-            (Lines{" ", " ", " ------------ Notes Listing (All) -----------",
-                   " ", " Note Pad of Ada Byron {1}:", " --------------------------", " ", "Wrote notes",
-                   "On engines", " ", " ------------- End of Note Pad --------------", " ",
-                   " ", " Note Pad of Bob Byron {2}:", " --------------------------", " ", "  {No notes}",
-                   " ", " ------------- End of Note Pad --------------", " ",
-                   " ", " ----------- End of Notes Listing -----------"}));
+  EXPECT_EQ(run.Log(), (Lines{" ",
+                              " ",
+                              " ------------ Notes Listing (All) -----------",
+                              " ",
+                              " Note Pad of Ada Byron {1}:",
+                              " --------------------------",
+                              " ",
+                              "Wrote notes",
+                              "On engines",
+                              " ",
+                              " ------------- End of Note Pad --------------",
+                              " ",
+                              " ",
+                              " Note Pad of Bob Byron {2}:",
+                              " --------------------------",
+                              " ",
+                              "  {No notes}",
+                              " ",
+                              " ------------- End of Note Pad --------------",
+                              " ",
+                              " ",
+                              " ----------- End of Notes Listing -----------"}));
   EXPECT_EQ(run.popups, Lines{"msg: Done! Run Time: 0 Seconds"});
 }
 
@@ -98,10 +115,22 @@ TEST(NoteMenu, Answers) {
     std::string keys;
     Lines popups;
   } cases[] = {
-      {"f searches", "f", "\r\r", {"text: Enter Note Find String", "err: Find aborted, no text specified!"}},
-      {"Find searches", "Find", "\r\r", {"text: Enter Note Find String", "err: Find aborted, no text specified!"}},
-      {"fred searches", "fred", "\r\r", {"text: Enter Note Find String", "err: Find aborted, no text specified!"}},
-      {"FALL searches, not lists", "FALL", "zzz\r\r", {"text: Enter Note Find String", "err: Done!"}},
+      {"f searches",
+       "f",
+       "\r\r",
+       {"text: Enter Note Find String", "err: Find aborted, no text specified!"}},
+      {"Find searches",
+       "Find",
+       "\r\r",
+       {"text: Enter Note Find String", "err: Find aborted, no text specified!"}},
+      {"fred searches",
+       "fred",
+       "\r\r",
+       {"text: Enter Note Find String", "err: Find aborted, no text specified!"}},
+      {"FALL searches, not lists",
+       "FALL",
+       "zzz\r\r",
+       {"text: Enter Note Find String", "err: Done!"}},
       {"ALL lists", "ALL", "\r", {"msg: Done! Run Time: 0 Seconds"}},
       {"empty answer", "", "\r", {"msg: Non-numeric RIN: "}},
       {"0", "0", "\r", {"msg: Non-numeric RIN: 0"}},
@@ -127,7 +156,8 @@ TEST(NoteMenu, EmptyDatabase) {
                               " ----------- End of Notes Listing -----------", " ", " ",
                               " ------ Note search for string: word ------", " ",
                               " ------------ End of Note Search ------------"}));
-  EXPECT_EQ(run.popups, (Lines{"msg: Done! Run Time: 0 Seconds", "text: Enter Note Find String", "err: Done!"}));
+  EXPECT_EQ(run.popups, (Lines{"msg: Done! Run Time: 0 Seconds", "text: Enter Note Find String",
+                               "err: Done!"}));
 }
 
 }  // namespace

@@ -22,17 +22,18 @@ void Put_Photos(FakeFileSystem& files, std::initializer_list<const char*> names)
 TEST(Photos, ListingFormats) {
   ReportRun run;
   run.Open(Small_Family());
-  Put_Photos(run.fake.files, {"RIN3.GIF", "RIN5.GIF", "RIN5.BMP", "RIN7.BMP", "MRIN1.GIF", "MRIN2.BMP",
-                              "MRIN4.GIF", "RIN40.GIF"});
+  Put_Photos(run.fake.files, {"RIN3.GIF", "RIN5.GIF", "RIN5.BMP", "RIN7.BMP", "MRIN1.GIF",
+                              "MRIN2.BMP", "MRIN4.GIF", "RIN40.GIF"});
   run.Log_On();
   run.Run("\r", List_Photos);
-  EXPECT_EQ(run.Log(), (Lines{"The following RINs have photos:", "    3 (John Adam Smith): RIN3.GIF",
-                              "    5 (Peter Smith): RIN5.GIF",
-                              "    7 ({This RIN has been deleted from your database}): RIN7.BMP", " ",
-                              "The following MRINs have photos:",
-                              "    1 (William Smith & Mary Jones): MRIN1.GIF",
-                              "   2 (William Smith & Sarah Brown {divorced}): MRIN2.BMP",
-                              "    4 (Peter Smith & Kate Green): MRIN4.GIF", " ", " "}));
+  EXPECT_EQ(
+      run.Log(),
+      (Lines{"The following RINs have photos:", "    3 (John Adam Smith): RIN3.GIF",
+             "    5 (Peter Smith): RIN5.GIF",
+             "    7 ({This RIN has been deleted from your database}): RIN7.BMP", " ",
+             "The following MRINs have photos:", "    1 (William Smith & Mary Jones): MRIN1.GIF",
+             "   2 (William Smith & Sarah Brown {divorced}): MRIN2.BMP",
+             "    4 (Peter Smith & Kate Green): MRIN4.GIF", " ", " "}));
   EXPECT_EQ(run.popups, Lines{"msg:  Done! "});
   EXPECT_EQ(run.fake.processes.calls.size(), 0u);
 }
@@ -42,8 +43,8 @@ TEST(Photos, ListingOfAnEmptyDatabase) {
   Put_Photos(run.fake.files, {"RIN1.GIF", "MRIN1.GIF"});
   run.Log_On();
   run.Run("\r", List_Photos);
-  EXPECT_EQ(run.Log(), (Lines{"The following RINs have photos:", " ", "The following MRINs have photos:",
-                              " ", " "}));
+  EXPECT_EQ(run.Log(), (Lines{"The following RINs have photos:", " ",
+                              "The following MRINs have photos:", " ", " "}));
   EXPECT_EQ(run.popups, Lines{"msg:  Done! "});
 }
 
@@ -62,9 +63,19 @@ TEST(Photos, ShowPhotoStartsTheViewerWithTheGifFirst) {
       {"names are found ignoring case", PhotoKind::RIN, 12, {"rin12.gif"}, 0, "~RIN12.GIF", {}},
       {"marriage", PhotoKind::MRIN, 7, {"MRIN7.BMP", "RIN7.GIF"}, 0, "~MRIN7.BMP", {}},
       {"viewer that cannot start", PhotoKind::MRIN, 2, {"MRIN2.GIF"}, -1, "~MRIN2.GIF", {}},
-      {"no photo of an individual", PhotoKind::RIN, 7, {"MRIN7.GIF"}, 0, "",
+      {"no photo of an individual",
+       PhotoKind::RIN,
+       7,
+       {"MRIN7.GIF"},
+       0,
+       "",
        {"err:  No Photo for this Individual!"}},
-      {"no photo of a marriage", PhotoKind::MRIN, 5, {"RIN5.GIF"}, 0, "",
+      {"no photo of a marriage",
+       PhotoKind::MRIN,
+       5,
+       {"RIN5.GIF"},
+       0,
+       "",
        {"err:  No Photo for this Marriage!"}},
   };
   for (const Case& c : cases) {
@@ -104,7 +115,8 @@ TEST(Photos, SummariesOfferThePhoto) {
   ASSERT_EQ(run.fake.processes.calls.size(), 2u);
   EXPECT_EQ(run.fake.processes.calls[0].argv, (Argv{"PHOTO.DRV", "~RIN3.GIF"}));
   EXPECT_EQ(run.fake.processes.calls[1].argv, (Argv{"PHOTO.DRV", "~MRIN1.BMP"}));
-  EXPECT_EQ(run.popups, (Lines{"ask: View Photo?", "err:  Displayed!", "ask: View Photo?", "err:  Displayed!"}));
+  EXPECT_EQ(run.popups, (Lines{"ask: View Photo?", "err:  Displayed!", "ask: View Photo?",
+                               "err:  Displayed!"}));
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ inline std::string Popup_On(const ScreenGrid& grid) {
     return open != std::string::npos && close > open ? top.substr(open + 1, close - open - 1) : "";
   };
   if (bottom.find("\xB5y/n\xC6") != std::string::npos) return "ask: " + caption();
-  if (bottom.find("\xB5" "ENTER\xC6") != std::string::npos) return "text: " + caption();
+  if (bottom.find("\xB5"
+                  "ENTER\xC6") != std::string::npos)
+    return "text: " + caption();
   if (bottom.find("ENTER to Continue") != std::string::npos) {
     std::string text = middle.substr(19, 37);
     text.erase(text.find_last_not_of(' ') + 1);
@@ -58,8 +60,15 @@ inline PafWriter Small_Family() {
   w.Individual(p);  // 1
   p = {{"Mary"}, "Jones", "", 'F', Date_Of(1825, 3, 2), {"York"}};
   w.Individual(p);  // 2
-  p = {{"John", "Adam"}, "Smith", "", 'M', Date_Of(1850, 11, 15, Qualifier_About),
-       {"Boston", "Massachusetts"}, Date_Of(1912, 3, 2, Qualifier_After), {}, 1,
+  p = {{"John", "Adam"},
+       "Smith",
+       "",
+       'M',
+       Date_Of(1850, 11, 15, Qualifier_About),
+       {"Boston", "Massachusetts"},
+       Date_Of(1912, 3, 2, Qualifier_After),
+       {},
+       1,
        "First line\nSecond line"};
   w.Individual(p);  // 3
   p = {{"Anna"}, "Smith", "", 'F', Date_Of(1852, 11, 5), {"Boston"}, Date_Of(1840), {}, 1};
@@ -88,7 +97,8 @@ struct ReportRun {
       screens.push_back(grid);
       std::string popup = Popup_On(grid);
       // Ask_Text reads a key per typed character; keep its popup once.
-      if (popup.empty() || (popup.rfind("text: ", 0) == 0 && !popups.empty() && popups.back() == popup))
+      if (popup.empty() ||
+          (popup.rfind("text: ", 0) == 0 && !popups.empty() && popups.back() == popup))
         return;
       popups.push_back(popup);
     };
@@ -136,7 +146,7 @@ struct ReportRun {
   FakePlatform fake;
   ScreenGrid grid;
   Wirlo app{fake.platform, grid};
-  std::vector<ScreenGrid> screens;   // the grid at each key read
+  std::vector<ScreenGrid> screens;  // the grid at each key read
   std::vector<std::string> popups;  // Popup_On at each key read, when one is up
 };
 

@@ -18,10 +18,25 @@ TEST(ReportsRun, EveryMenuFromTheMainPromptOverTheSampleDatabase) {
   run.fake.files.Put("/opt/wirlo.PRM", "------yy-");
   const std::string keys =
       "log\rs.log\r\r"
-      "rin\r" "all\r\r" "1\ry\rn\r" "namef\ra\r\r" "x\r"
-      "mrin\r" "all\r\r" "1\rn\r" "datef\rjun\r\r" "x\r"
-      "note\r" "all\r\r" "f\rthe\r\r" "1\r\r" "x\r"
-      "export\r" "rin\r\r" "mrin\r\r" "x\r"
+      "rin\r"
+      "all\r\r"
+      "1\ry\rn\r"
+      "namef\ra\r\r"
+      "x\r"
+      "mrin\r"
+      "all\r\r"
+      "1\rn\r"
+      "datef\rjun\r\r"
+      "x\r"
+      "note\r"
+      "all\r\r"
+      "f\rthe\r\r"
+      "1\r\r"
+      "x\r"
+      "export\r"
+      "rin\r\r"
+      "mrin\r\r"
+      "x\r"
       "photo\r\r"
       "x\r";
   int status = -1;
@@ -33,11 +48,13 @@ TEST(ReportsRun, EveryMenuFromTheMainPromptOverTheSampleDatabase) {
   }
   std::string log = run.fake.files.Get("s.log");
   for (const char* marker :
-       {" ---------------- RINs Listing --------------", " RIN: 1    ", " - Siblings from Above Parent(s) -",
-        " RIN Filter report (Name) for: a", " --------------- MRINs Listing --------------", " MRIN: 1    ",
+       {" ---------------- RINs Listing --------------", " RIN: 1    ",
+        " - Siblings from Above Parent(s) -", " RIN Filter report (Name) for: a",
+        " --------------- MRINs Listing --------------", " MRIN: 1    ",
         " - Children of above parent(s) -", " MRIN Filter report (Date) for: jun",
-        " ------------ Notes Listing (All) -----------", " ------ Note search for string: the ------",
-        " Note Pad of ", "\nRIN-Name-Parent's MRIN-", "\nMRIN-Groom-Bride-", "The following MRINs have photos:"})
+        " ------------ Notes Listing (All) -----------",
+        " ------ Note search for string: the ------", " Note Pad of ", "\nRIN-Name-Parent's MRIN-",
+        "\nMRIN-Groom-Bride-", "The following MRINs have photos:"})
     EXPECT_NE(log.find(marker), std::string::npos) << marker;
 }
 

@@ -93,7 +93,8 @@ void Run_RIN_Filter(Wirlo& app, const std::string& kind) {
   app.Command_Text = app.console.Reply_Text;
   const std::string filter = app.Command_Text;
 
-  std::string heading = Format_Text(" RIN Filter report (%s) for: %s", kind.c_str(), filter.c_str());
+  std::string heading =
+      Format_Text(" RIN Filter report (%s) for: %s", kind.c_str(), filter.c_str());
   Print(app, Log_Blank);
   Print(app, Log_Blank);
   Print(app, heading);
@@ -153,12 +154,14 @@ void Show_RIN_Summary(Wirlo& app, uint16_t rin) {
   Print(app, " ");
 
   if (!Setting_Is(app.settings.List_Family(), 'n')) Print_Siblings(app, rin);
-  if (!Setting_Is(app.settings.Skip_Notes_Question(), 'y') && Ask_Yes_No(app.console, "View Notes?")) {
+  if (!Setting_Is(app.settings.Skip_Notes_Question(), 'y') &&
+      Ask_Yes_No(app.console, "View Notes?")) {
     Clear_Report_Area(app.report);
     Print_Note_Pad(db, rin);
     Show_Message(app.console, " Done! ");
   }
-  if (!Setting_Is(app.settings.Skip_Photo_Question(), 'y') && Ask_Yes_No(app.console, "View Photo?"))
+  if (!Setting_Is(app.settings.Skip_Photo_Question(), 'y') &&
+      Ask_Yes_No(app.console, "View Photo?"))
     Show_Photo(app, PhotoKind::RIN, rin);
   Show_Error(app.console, " Displayed!");
   Clear_Report_Area(app.report);

@@ -26,7 +26,8 @@ Lines Join(std::initializer_list<Lines> parts) {
 }
 
 TEST(RinSummary, LogLayout) {
-  const Lines siblings_of_3 = Join({{" - Siblings from Above Parent(s) -"}, Children_Of_1_And_2,
+  const Lines siblings_of_3 = Join({{" - Siblings from Above Parent(s) -"},
+                                    Children_Of_1_And_2,
                                     {" ---------------------------------", " 4 sibling(s)"}});
   struct Case {
     const char* name;
@@ -40,7 +41,8 @@ TEST(RinSummary, LogLayout) {
        3,
        "---------",
        "nn\r",
-       Join({{" ", " ", " RIN: 3    John Adam Smith", " Born ABT Nov 15, 1850 in Boston, Massachusetts",
+       Join({{" ", " ", " RIN: 3    John Adam Smith",
+              " Born ABT Nov 15, 1850 in Boston, Massachusetts",
               " Died AFT Mar  2, 1912 in {not known}", " Died at age 61.30", " Sex: Male", "",
               " Child of: ", "    William Smith & Mary Jones  {m1/g1/b2}", " "},
              siblings_of_3}),
@@ -52,7 +54,8 @@ TEST(RinSummary, LogLayout) {
        Join({{" ", " ", " RIN: 4    Anna Smith", " Born Nov  5, 1852 in Boston",
               " Died ??? ??, 1840 in {not known}", " Died at age -12.31", " Sex: Female", "",
               " Child of: ", "    William Smith & Mary Jones  {m1/g1/b2}", " "},
-             siblings_of_3, {"  {No notes}"}}),
+             siblings_of_3,
+             {"  {No notes}"}}),
        {"ask: View Notes?", "msg:  Done! ", "ask: View Photo?", "err:  Displayed!"}},
       {"the pad of the individual, not of the mother the parents' lookup left",
        3,
@@ -68,8 +71,8 @@ TEST(RinSummary, LogLayout) {
        "---yy----",
        "\r",
        {" ", " ", " RIN: 1    William Smith", " Born ??? ??, 1820 in Leeds, England",
-        " Died ??? ??, ???? in {not known}", " Sex: Male", "", " Child of: ",
-        "    {No Parents in Database}", " ", " - Siblings from Above Parent(s) -",
+        " Died ??? ??, ???? in {not known}", " Sex: Male", "",
+        " Child of: ", "    {No Parents in Database}", " ", " - Siblings from Above Parent(s) -",
         " {Siblings not known}"},
        {"err:  Displayed!"}},
       {"List_Family N: no sibling section",
@@ -85,8 +88,8 @@ TEST(RinSummary, LogLayout) {
        "---yy----",
        "\r",
        Join({{" ", " ", " RIN: 7    {This RIN has been deleted from your database}", " Born  in ",
-              " Died  in ", " Sex: ", "", " Child of: ", "    William Smith & Mary Jones  {m1/g1/b2}",
-              " "},
+              " Died  in ", " Sex: ", "",
+              " Child of: ", "    William Smith & Mary Jones  {m1/g1/b2}", " "},
              siblings_of_3}),
        {"err:  Displayed!"}},
       {"parents' marriage deleted: its stored couple 3 and 6 still gives the siblings",
@@ -94,8 +97,8 @@ TEST(RinSummary, LogLayout) {
        "---yy----",
        "\r",
        {" ", " ", " RIN: 9    Tom Smith", " Born ??? ??, 1880 in {not known}",
-        " Died ??? ??, ???? in {not known}", " Sex: Male", "", " Child of: ",
-        "    {This MRIN has been deleted from your database}  {m3/g0/b0}", " ",
+        " Died ??? ??, ???? in {not known}", " Sex: Male", "",
+        " Child of: ", "    {This MRIN has been deleted from your database}  {m3/g0/b0}", " ",
         " - Siblings from Above Parent(s) -", " {\xAB} Peter Smith {5}", "     Tom Smith {9}",
         " ---------------------------------", " 2 sibling(s)"},
        {"err:  Displayed!"}},
@@ -138,12 +141,12 @@ TEST(RinSummary, ScreenShowsTheNameCentredInTheTitleBar) {
   EXPECT_EQ(run.app.report.Report_Line_Count, 0);  // cleared after the popup
 }
 
-
 // The RINs a filter report listed, from its "  in %s (%u)" lines.
 std::vector<int> Listed_Numbers(const Lines& log, char open, const std::string& second_line) {
   std::vector<int> numbers;
   for (const std::string& line : log)
-    if (line.rfind(second_line, 0) == 0) numbers.push_back(std::stoi(line.substr(line.rfind(open) + 1)));
+    if (line.rfind(second_line, 0) == 0)
+      numbers.push_back(std::stoi(line.substr(line.rfind(open) + 1)));
   return numbers;
 }
 
@@ -165,11 +168,15 @@ TEST(RinMenu, AnswersAreReadWholeAndLowerCased) {
       {"leading blanks and a plus", "  +3", "\r", {"err:  Displayed!"}},
       {"minus wraps to 16 bits", "-3", "\r", {"msg: Invalid RIN: 65533"}},
       {"modulo 65536", "65539", "\r", {"err:  Displayed!"}},
-      {"filter words in any case", "NameF", "smith\r\r",
+      {"filter words in any case",
+       "NameF",
+       "smith\r\r",
        {"text: Enter a RIN Name filter", "msg:  Done! "}},
       {"datef", "datef", "\r\r", {"text: Enter a RIN Date filter", "msg:  Done! "}},
       {"placef", "PLACEF", "\r\r", {"text: Enter a RIN Place filter", "msg:  Done! "}},
-      {"a long answer is cut to what the popup holds", std::string(70, 'q'), "\r",
+      {"a long answer is cut to what the popup holds",
+       std::string(70, 'q'),
+       "\r",
        {bad + std::string(76 - 35, 'q')}},
   };
   for (const Case& c : cases) {
@@ -208,9 +215,9 @@ TEST(RinListing, LogLayoutAndTotal) {
   Lines log = run.Log();
   ASSERT_EQ(log.size(), 3u + 2 * 9 + 1);
   EXPECT_EQ(Lines(log.begin(), log.begin() + 9),
-            (Lines{" ", " ", " ---------------- RINs Listing --------------", " RIN: 1 William Smith,",
-                   "    b. ??? ??, 1820 in Leeds, England", " RIN: 2 Mary Jones,",
-                   "    b. Mar  2, 1825 in York", " RIN: 3 John Adam Smith,",
+            (Lines{" ", " ", " ---------------- RINs Listing --------------",
+                   " RIN: 1 William Smith,", "    b. ??? ??, 1820 in Leeds, England",
+                   " RIN: 2 Mary Jones,", "    b. Mar  2, 1825 in York", " RIN: 3 John Adam Smith,",
                    "    b. ABT Nov 15, 1850 in Boston, Massachusetts"}));
   EXPECT_EQ(log[15], " RIN: 7 {This RIN has been deleted from your database},");
   EXPECT_EQ(log[16], "    b.  in ");
@@ -232,11 +239,11 @@ TEST(RinFilter, LogLayout) {
   run.Open(Small_Family());
   run.Log_On();
   run.Run("datef\rNov 15\r\rx\r", Run_RIN_Menu);
-  EXPECT_EQ(run.Log(), (Lines{" ", " ", " RIN Filter report (Date) for: Nov 15",
-                              " ------------------------------------",
-                              "\xFA John Adam Smith, b. ABT Nov 15, 1850 ",
-                              "  in Boston, Massachusetts (3)", " ------------------------",
-                              " End of RIN Filter Report"}));
+  EXPECT_EQ(run.Log(),
+            (Lines{" ", " ", " RIN Filter report (Date) for: Nov 15",
+                   " ------------------------------------",
+                   "\xFA John Adam Smith, b. ABT Nov 15, 1850 ", "  in Boston, Massachusetts (3)",
+                   " ------------------------", " End of RIN Filter Report"}));
   EXPECT_EQ(run.popups, (Lines{"text: Enter a RIN Date filter", "msg:  Done! "}));
   EXPECT_EQ(run.app.Command_Text, "x");
 }
@@ -276,9 +283,9 @@ TEST(RinFilter, EmptyDatabase) {
   ReportRun run;
   run.Log_On();
   run.Run("x\r\r", [](Wirlo& app) { Run_RIN_Filter(app, "Name"); });
-  EXPECT_EQ(run.Log(), (Lines{" ", " ", " RIN Filter report (Name) for: x",
-                              " -------------------------------", " ------------------------",
-                              " End of RIN Filter Report"}));
+  EXPECT_EQ(run.Log(),
+            (Lines{" ", " ", " RIN Filter report (Name) for: x", " -------------------------------",
+                   " ------------------------", " End of RIN Filter Report"}));
 }
 
 }  // namespace

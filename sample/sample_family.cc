@@ -11,7 +11,9 @@ namespace wirlo {
 
 namespace {
 
-PafDateFields On(unsigned year, unsigned month = 0, unsigned day = 0) { return Date_Of(year, month, day); }
+PafDateFields On(unsigned year, unsigned month = 0, unsigned day = 0) {
+  return Date_Of(year, month, day);
+}
 PafDateFields Abt(unsigned year, unsigned month = 0, unsigned day = 0) {
   return Date_Of(year, month, day, Qualifier_About);
 }
@@ -50,7 +52,8 @@ const char* const Friedrich_Note =
     "After Sophie died in the cholera winter of 1852 he married Margaret Ashdown, an English "
     "widow's daughter who kept house for the mill owner.\n"
     "\n"
-    "Letters from him to his sister Elisabeth survive in the family: he writes of the river, of the "
+    "Letters from him to his sister Elisabeth survive in the family: he writes of the river, of "
+    "the "
     "price of wheat, and of his wish to see Oberweiler once more, which never came to pass.\n"
     "He is buried beside Sophie in the old German cemetery.";
 
@@ -100,32 +103,101 @@ PafWriter::Couple Cp437(PafWriter::Couple c) {
 // parent MRIN, note.
 const PafWriter::Person People[] = {
     // Generation 1
-    /* 1 */ {{"Johann", "Heinrich"}, "Müller", "", 'M', Abt(1792), Oberweiler, On(1861, 3, 12), Oberweiler, 0, Johann_Note},
+    /* 1 */ {{"Johann", "Heinrich"},
+             "Müller",
+             "",
+             'M',
+             Abt(1792),
+             Oberweiler,
+             On(1861, 3, 12),
+             Oberweiler,
+             0,
+             Johann_Note},
     /* 2 */ {{"Katharina"}, "Weiß", "", 'F', On(1795), Oberweiler, Bef(1850), {"Oberweiler"}},
-    /* 3 */ {{"Pierre", "Antoine"}, "Lefèvre", "", 'M', On(1790, 2, 3), Chateau_Sablon, On(1855), Chateau_Sablon},
+    /* 3 */
+    {{"Pierre", "Antoine"},
+     "Lefèvre",
+     "",
+     'M',
+     On(1790, 2, 3),
+     Chateau_Sablon,
+     On(1855),
+     Chateau_Sablon},
     /* 4 */ {{"Marie", "Hélène"}, "Dubois", "", 'F', Abt(1796), {"Orléans", "Loiret", "France"}},
     /* 5 */ {{"George"}, "Ashdown", "", 'M', On(1801), Dover, On(1866, 10), Dover},
-    /* 6 */ {{"Ann"}, "Tillbrook", "", 'F', Abt(1804), {"Folkestone", "Kent", "England"}, On(1870), {"England"}},
+    /* 6 */
+    {{"Ann"},
+     "Tillbrook",
+     "",
+     'F',
+     Abt(1804),
+     {"Folkestone", "Kent", "England"},
+     On(1870),
+     {"England"}},
     // Generation 2
-    /* 7 */ {{"Friedrich", "Wilhelm"}, "Müller", "", 'M', On(1818, 4, 14), Oberweiler, On(1890, 11, 2),
-             {"German Cemetery", "Cincinnati", "Hamilton", "Ohio", "USA"}, 1, Friedrich_Note},
+    /* 7 */
+    {{"Friedrich", "Wilhelm"},
+     "Müller",
+     "",
+     'M',
+     On(1818, 4, 14),
+     Oberweiler,
+     On(1890, 11, 2),
+     {"German Cemetery", "Cincinnati", "Hamilton", "Ohio", "USA"},
+     1,
+     Friedrich_Note},
     /* 8 */ {{"Elisabeth"}, "Müller", "", 'F', Abt(1821, 8), Oberweiler, On(1899), Oberweiler, 1},
-    /* 9 */ {{"Sophie"}, "Lefèvre", "", 'F', On(1822, 9, 22), {"Château-Sablon", "Loiret", "Centre", "France"},
-             On(1852, 1, 9), Cincinnati, 2, Sophie_Note},
-    /* 10 */ {{"Jean-Baptiste"}, "Lefèvre", "", 'M', On(1820), Chateau_Sablon, Aft(1870), Cincinnati, 2},
+    /* 9 */
+    {{"Sophie"},
+     "Lefèvre",
+     "",
+     'F',
+     On(1822, 9, 22),
+     {"Château-Sablon", "Loiret", "Centre", "France"},
+     On(1852, 1, 9),
+     Cincinnati,
+     2,
+     Sophie_Note},
+    /* 10 */
+    {{"Jean-Baptiste"}, "Lefèvre", "", 'M', On(1820), Chateau_Sablon, Aft(1870), Cincinnati, 2},
     /* 11 */ {{"Margaret"}, "Ashdown", "", 'F', Abt(1830), Dover, On(1901, 5, 30), Cincinnati, 3},
     // Generation 3: Friedrich's children of both marriages, and their spouses
-    /* 12 */ {{"Heinrich", "Henry"}, "Müller", "", 'M', On(1850, 1, 5), Cincinnati, On(1917, 2, 20),
-              {"Woodland Cemetery", "Dayton", "Montgomery", "Ohio", "USA"}, 4, Henry_Note},
-    /* 13 */ {{"Karl", "Friedrich"}, "Müller", "", 'M', On(1846, 7, 1), Cincinnati, On(1911), Cincinnati, 4},
-    /* 14 */ {{"Louise"}, "Müller", "", 'F', Marked(On(1848, 3)), Cincinnati, On(1925, 12, 24), Columbus, 4, Louise_Note},
-    /* 15 */ {{"William", "George"}, "Miller", "", 'M', On(1855, 10, 8), Cincinnati, On(1932), Chicago, 5},
+    /* 12 */
+    {{"Heinrich", "Henry"},
+     "Müller",
+     "",
+     'M',
+     On(1850, 1, 5),
+     Cincinnati,
+     On(1917, 2, 20),
+     {"Woodland Cemetery", "Dayton", "Montgomery", "Ohio", "USA"},
+     4,
+     Henry_Note},
+    /* 13 */
+    {{"Karl", "Friedrich"}, "Müller", "", 'M', On(1846, 7, 1), Cincinnati, On(1911), Cincinnati, 4},
+    /* 14 */
+    {{"Louise"},
+     "Müller",
+     "",
+     'F',
+     Marked(On(1848, 3)),
+     Cincinnati,
+     On(1925, 12, 24),
+     Columbus,
+     4,
+     Louise_Note},
+    /* 15 */
+    {{"William", "George"}, "Miller", "", 'M', On(1855, 10, 8), Cincinnati, On(1932), Chicago, 5},
     /* 16 */ {{"Emma"}, "Miller", "", 'F', On(1858, 6, 17), Cincinnati, Abt(1940), {"Ohio"}, 5},
     /* 17 */ {{"Charlotte"}, "Miller", "", 'D', On(1860), Cincinnati, {}, {}, 5},
-    /* 18 */ {{"Clara", "May"}, "Whitfield", "", 'F', On(1852, 4, 2), Dayton, On(1930, 8, 15), Dayton},
-    /* 19 */ {{"Johanna"}, "Brandt", "", 'F', Abt(1848), {"Bremen", "Germany"}, On(1920), Cincinnati},
-    /* 20 */ {{"Samuel"}, "Hale", "", 'M', On(1845), {"Pittsburgh", "Allegheny", "Pennsylvania", "USA"}},
-    /* 21 */ {{"Thomas"}, "Kerr", "", 'M', On(1840, 11, 11), {"Belfast", "Ireland"}, On(1910), Columbus},
+    /* 18 */
+    {{"Clara", "May"}, "Whitfield", "", 'F', On(1852, 4, 2), Dayton, On(1930, 8, 15), Dayton},
+    /* 19 */
+    {{"Johanna"}, "Brandt", "", 'F', Abt(1848), {"Bremen", "Germany"}, On(1920), Cincinnati},
+    /* 20 */
+    {{"Samuel"}, "Hale", "", 'M', On(1845), {"Pittsburgh", "Allegheny", "Pennsylvania", "USA"}},
+    /* 21 */
+    {{"Thomas"}, "Kerr", "", 'M', On(1840, 11, 11), {"Belfast", "Ireland"}, On(1910), Columbus},
     /* 22 */ {{"Sarah", "Jane"}, "Quinlan", "", 'F', On(1857), Cincinnati, On(1935), Chicago},
     // Generation 4
     /* 23 */ {{"Frederick"}, "Müller", "", 'M', On(1876, 9, 3), Dayton, On(1951), Dayton, 6},
@@ -140,26 +212,56 @@ const PafWriter::Person People[] = {
     /* 32 */ {{"Lillian"}, "Miller", "", 'F', On(1884, 7, 4), Chicago, On(1970), Chicago, 10},
     /* 33 */ {{"Harriet"}, "Dunmore", "", 'F', On(1879), Dayton, On(1955), Dayton},
     /* 34 */ {{"Charles"}, "Penrose", "", 'M', On(1875), Columbus, On(1939), Columbus},
-    /* 35 */ {{"Ida"}, "Lindqvist", "", 'F', On(1885, 3, 9), {"Göteborg", "Sweden"}, On(1966), Dayton},
+    /* 35 */
+    {{"Ida"}, "Lindqvist", "", 'F', On(1885, 3, 9), {"Göteborg", "Sweden"}, On(1966), Dayton},
     /* 36 */ {{"Ernst"}, "Vogel", "", 'M', Abt(1868), {"Hamburg", "Germany"}, On(1931), Cincinnati},
     /* 37 */ {{"Mabel"}, "Crane", "", 'F', On(1882), Chicago, On(1961), Chicago},
     // Generation 5
     /* 38 */ {{"Frederick"}, "Müller", "Jr", 'M', On(1902, 6, 21), Dayton, On(1975), Dayton, 12},
-    /* 39 */ {{"Dorothy"}, "Müller", "", 'F', On(1905, 10, 30), Dayton, On(1988), {"Springfield", "Clark", "Ohio", "USA"}, 12},
+    /* 39 */
+    {{"Dorothy"},
+     "Müller",
+     "",
+     'F',
+     On(1905, 10, 30),
+     Dayton,
+     On(1988),
+     {"Springfield", "Clark", "Ohio", "USA"},
+     12},
     /* 40 */ {{"Margaret"}, "Penrose", "", 'F', On(1900), Columbus, On(1979), Columbus, 13},
     /* 41 */ {{"Arthur"}, "Penrose", "", 'M', On(1903, 1, 15), Columbus, Aft(1960), {}, 13},
     /* 42 */ {{"Elsa"}, "Müller", "", 'F', On(1909), Dayton, On(1991), Dayton, 14},
-    /* 43 */ {{"Carl", "Walter"}, "Müller", "", 'M', On(1912, 11, 3), Dayton, On(1980, 4, 18), Chicago, 14, Carl_Note},
+    /* 43 */
+    {{"Carl", "Walter"},
+     "Müller",
+     "",
+     'M',
+     On(1912, 11, 3),
+     Dayton,
+     On(1980, 4, 18),
+     Chicago,
+     14,
+     Carl_Note},
     /* 44 */ {{"Hedwig"}, "Vogel", "", 'F', On(1893), Cincinnati, On(1977), Cincinnati, 15},
-    /* 45 */ {{"Raymond"}, "Miller", "", 'M', On(1905), Chicago, On(1944, 6), {"Normandy", "France"}, 16},
+    /* 45 */
+    {{"Raymond"}, "Miller", "", 'M', On(1905), Chicago, On(1944, 6), {"Normandy", "France"}, 16},
     /* 46 */ {{"Evelyn"}, "Marsh", "", 'F', On(1904), Dayton, On(1990), Dayton},
-    /* 47 */ {{"Leonard"}, "Fisk", "", 'M', On(1899), {"Springfield", "Clark", "Ohio", "USA"}, On(1970), {"Springfield", "Clark", "Ohio", "USA"}},
+    /* 47 */
+    {{"Leonard"},
+     "Fisk",
+     "",
+     'M',
+     On(1899),
+     {"Springfield", "Clark", "Ohio", "USA"},
+     On(1970),
+     {"Springfield", "Clark", "Ohio", "USA"}},
     /* 48 */ {{"Ruth"}, "Oakley", "", 'F', On(1914), Chicago},
     /* 49 */ {{"Helen"}, "Sorensen", "", 'F', On(1918, 2), Chicago},
     // Generation 6
     /* 50 */ {{"Frederick"}, "Müller", "III", 'M', On(1928, 3, 14), Dayton, {}, {}, 17},
     /* 51 */ {{"Joan"}, "Müller", "", 'F', On(1931), Dayton, {}, {}, 17},
-    /* 52 */ {{"Paul"}, "Fisk", "", 'M', On(1929), {"Springfield", "Clark", "Ohio", "USA"}, {}, {}, 18},
+    /* 52 */
+    {{"Paul"}, "Fisk", "", 'M', On(1929), {"Springfield", "Clark", "Ohio", "USA"}, {}, {}, 18},
     /* 53 */ {{"Linda"}, "Müller", "", 'F', On(1940, 9, 1), Chicago, {}, {}, 19},
     /* 54 */ {{"Steven"}, "Müller", "", 'M', On(1948), Chicago, {}, {}, 20},
     /* 55 */ {{"Karen"}, "Müller", "", 'F', On(1951, 12, 24), Chicago, {}, {}, 20},

@@ -49,8 +49,8 @@ TEST_F(InfoScreensTest, EveryScreenHasItsCentredTitleAndTheYellowFooter) {
     SCOPED_TRACE(c.title);
     ScreenGrid seen = Shown(c.show);
     size_t before = (76 - c.title.size()) / 2;
-    EXPECT_EQ(seen.Text_At(2, 3, 76), std::string(before, ' ') + c.title +
-                                          std::string(76 - before - c.title.size(), ' '));
+    EXPECT_EQ(seen.Text_At(2, 3, 76),
+              std::string(before, ' ') + c.title + std::string(76 - before - c.title.size(), ' '));
     EXPECT_EQ(seen.Text_At(25, 55, 26), " <Press ENTER to Proceed> ");
     for (int column = 56; column <= 79; ++column) EXPECT_EQ(seen.At(25, column).fg, Colour_Yellow);
     for (int row = 4; row <= 24; ++row) {

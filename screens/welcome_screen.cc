@@ -20,8 +20,8 @@ const ScreenLine Welcome_Lines[] = {
 }  // namespace
 
 void Show_Welcome_Screen(Console& console) {
-  Show_Screen_Page(console,
-                   {"Welcome to Wirlo", Welcome_Lines, sizeof Welcome_Lines / sizeof Welcome_Lines[0]});
+  Show_Screen_Page(
+      console, {"Welcome to Wirlo", Welcome_Lines, sizeof Welcome_Lines / sizeof Welcome_Lines[0]});
 }
 
 }  // namespace wirlo

@@ -166,8 +166,9 @@ std::string Lower_Case(std::string text) {
 }
 
 std::string Main_Prompt(const ReportChannel& report) {
-  return std::string("Enter RIN, MRIN, NOTE, H (help), ") + (report.Log_Mode ? "NOLOG, " : "LOG, ") +
-         (report.Wait_Mode ? "NOWAIT, " : "WAIT, ") + "or X (exit): ";
+  return std::string("Enter RIN, MRIN, NOTE, H (help), ") +
+         (report.Log_Mode ? "NOLOG, " : "LOG, ") + (report.Wait_Mode ? "NOWAIT, " : "WAIT, ") +
+         "or X (exit): ";
 }
 
 void Run_Command_Loop(Wirlo& app) {

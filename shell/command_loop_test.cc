@@ -97,8 +97,7 @@ TEST_F(CommandLoopTest, TestCommandShowsThreeLinesAndLogsThree) {
   // log, name, popup key; test, key after the lines, y, popup key; then input ends.
   EXPECT_EQ(Run("log\ra.log\rktest\rky"), 0);
   size_t lines_shown = 4 + 6 + 1 + 5;  // the key read after "test\r"
-  EXPECT_EQ(At(lines_shown, 4, 1, 76),
-            Padded("~s~This one goes just to the screen", 75) + " ");
+  EXPECT_EQ(At(lines_shown, 4, 1, 76), Padded("~s~This one goes just to the screen", 75) + " ");
   EXPECT_EQ(At(lines_shown, 5, 1, 75), Padded("~x~This one goes to both", 75));
   EXPECT_EQ(At(lines_shown, 6, 1, 75), Padded("This one goes to both (default)", 75));
   EXPECT_EQ(At(lines_shown, 7, 1, 75), std::string(75, ' '));
@@ -115,7 +114,9 @@ TEST_F(CommandLoopTest, TestCommandAnswers) {
   struct Case {
     char key;
     const char* message;
-  } cases[] = {{'y', "You Pressed Y"}, {'Y', "You Pressed Y"}, {'n', "You Did NOT Press Y"},
+  } cases[] = {{'y', "You Pressed Y"},
+               {'Y', "You Pressed Y"},
+               {'n', "You Did NOT Press Y"},
                {'\r', "You Did NOT Press Y"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -131,7 +132,9 @@ TEST_F(CommandLoopTest, TestCommandAnswers) {
 
 TEST_F(CommandLoopTest, LogAsksForANameAndWritesTheHeader) {
   EXPECT_EQ(Run("log\ra.log\rk"), 0);
-  EXPECT_EQ(At(4, 11, 19, 17), "\xD5\xB5" "Enter LOG name\xC6");
+  EXPECT_EQ(At(4, 11, 19, 17),
+            "\xD5\xB5"
+            "Enter LOG name\xC6");
   EXPECT_EQ(At(10, 12, 28, 23), "Logging Enabled/Resumed");
   EXPECT_EQ(fake.files.Get("a.log"), Log_Header);
   EXPECT_TRUE(app.report.Log_Opened);

@@ -39,7 +39,11 @@ TEST(ReadSettingsTest, ReadsNineCharactersAsDosText) {
       {"short file", true, "wxn", {'w', 'x', 'n', -1, -1, -1, -1, -1, -1}},
       {"empty file", true, "", {-1, -1, -1, -1, -1, -1, -1, -1, -1}},
       {"only nine read", true, "abcdefghijkl", {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'}},
-      {"Ctrl-Z ends it", true, "ab\x1a" "cd", {'a', 'b', -1, -1, -1, -1, -1, -1, -1}},
+      {"Ctrl-Z ends it",
+       true,
+       "ab\x1a"
+       "cd",
+       {'a', 'b', -1, -1, -1, -1, -1, -1, -1}},
       {"lone CR kept", true, "a\rb", {'a', '\r', 'b', -1, -1, -1, -1, -1, -1}},
       {"CR at the end", true, "a\r", {'a', '\r', -1, -1, -1, -1, -1, -1, -1}},
       {"high byte", true, "\xE9", {0xE9, -1, -1, -1, -1, -1, -1, -1, -1}},

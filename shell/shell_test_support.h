@@ -35,7 +35,8 @@ struct ShellTest : ::testing::Test {
   // How many kept screens show the text at that place.
   int Seen(int row, int column, const std::string& text) const {
     int n = 0;
-    for (const ScreenGrid& s : screens) n += s.Text_At(row, column, static_cast<int>(text.size())) == text;
+    for (const ScreenGrid& s : screens)
+      n += s.Text_At(row, column, static_cast<int>(text.size())) == text;
     return n;
   }
   // The error popup's text line (37 columns) in one of the kept screens.

@@ -88,9 +88,9 @@ TEST_F(StartUpTest, YesToTheInstructionsShowsFiveScreens) {
     EXPECT_EQ(Run_Wirlo(app, Program_Path), 0);
     std::vector<std::string> titles;
     for (size_t i = 2; i < 7 && i < screens.size(); ++i) titles.push_back(Title(screens[i]));
-    EXPECT_EQ(titles, (std::vector<std::string>{
-                          "Wirlo Cheat-Sheet", "Wirlo Version Release Notes",
-                          "I am Researching the Following:", "Inside Wirlo", "Classifieds"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"Wirlo Cheat-Sheet", "Wirlo Version Release Notes",
+                                                "I am Researching the Following:", "Inside Wirlo",
+                                                "Classifieds"}));
     EXPECT_EQ(At(7, 4, 2, 10), "Enter RIN,");
   }
 }

@@ -40,14 +40,14 @@ class PafWriter {
   struct Person {
     std::vector<std::string> Given{};  // up to three given names
     std::string Surname{};
-    std::string Title{};  // placed after the comma, e.g. "Jr"
-    char Sex = 'M';     // 'M', 'F', 'D' for a deleted record, anything else unknown
+    std::string Title{};    // placed after the comma, e.g. "Jr"
+    char Sex = 'M';         // 'M', 'F', 'D' for a deleted record, anything else unknown
     PafDateFields Birth{};  // all zero: no date
     std::vector<std::string> Birth_Place{};  // up to five pieces; "" leaves one empty
     PafDateFields Death{};
     std::vector<std::string> Death_Place{};
     uint16_t Parent_MRIN = 0;
-    std::string Note{};           // lines separated by '\n'; written as a chain
+    std::string Note{};         // lines separated by '\n'; written as a chain
     uint16_t Note_Pointer = 0;  // used when Note is empty
   };
 
@@ -56,7 +56,7 @@ class PafWriter {
     uint16_t Wife = 0;
     PafDateFields Date{};
     std::vector<std::string> Place{};  // up to five pieces
-    char Status = 0;  // 'D' deleted, 'Y' divorced
+    char Status = 0;                   // 'D' deleted, 'Y' divorced
   };
 
   // Each file starts with its header record, all zero.

@@ -30,7 +30,8 @@ TEST(PafWriter, RecordsRoundTrip) {
                                .Death = Date_Of(1920, 0, 0, Qualifier_About, 1),
                                .Parent_MRIN = 3,
                                .Note = "one\ntwo"});
-  uint16_t mrin = w.Marriage({.Husband = rin, .Wife = 2, .Date = Date_Of(1875, 13), .Place = {"Salem"}, .Status = 'Y'});
+  uint16_t mrin = w.Marriage(
+      {.Husband = rin, .Wife = 2, .Date = Date_Of(1875, 13), .Place = {"Salem"}, .Status = 'Y'});
   EXPECT_EQ(rin, 1);
   EXPECT_EQ(mrin, 1);
   TestDatabase t;

@@ -1,10 +1,9 @@
 // The program on a real pseudo-terminal: raw mode on the alternate screen,
 // keys read whole, the size notice, the viewer handed a cooked terminal, and
 // job control. The ways out are in ways_out_test.cc.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "tests/e2e/pty_session.h"
 #include "tests/e2e/wirlo_sandbox.h"
@@ -55,11 +54,12 @@ TEST_F(PtyHarnessTest, ShowsTheScreenInRawModeOnTheAlternateScreen) {
   START_OR_SKIP();
   EXPECT_TRUE(session.Alternate_Screen());
   EXPECT_FALSE(session.Cooked_Mode());
-  EXPECT_EQ(session.Row_Trimmed(1), " \u2552" + [] {
-    std::string s;
-    for (int i = 0; i < 76; ++i) s += "\u2550";
-    return s;
-  }() + "\u2555");
+  EXPECT_EQ(
+      session.Row_Trimmed(1), " \u2552" + [] {
+        std::string s;
+        for (int i = 0; i < 76; ++i) s += "\u2550";
+        return s;
+      }() + "\u2555");
   EXPECT_EQ(session.Row_Trimmed(2).substr(0, 4 + 9), " \u2502Wirlo 1.0");
   EXPECT_EQ(session.Foreground(2, 3), 7);
   EXPECT_EQ(session.Background(2, 3), 1);
@@ -71,7 +71,8 @@ TEST_F(PtyHarnessTest, ShowsTheScreenInRawModeOnTheAlternateScreen) {
   // first page of the names listing, held by the page pause.
   ASSERT_TRUE(Answer(session, Main_Prompt_Plain, "wait"));
   ASSERT_TRUE(Dismiss(session, "Display will pause when full"));
-  ASSERT_TRUE(Answer(session, "Enter RIN, MRIN, NOTE, H (help), LOG, NOWAIT, or X (exit): ", "names"));
+  ASSERT_TRUE(
+      Answer(session, "Enter RIN, MRIN, NOTE, H (help), LOG, NOWAIT, or X (exit): ", "names"));
   ASSERT_TRUE(session.Wait_Until([&] { return Paused(session); })) << session.Screen_Text();
   EXPECT_NE(session.Screen_Text().find("Name_Token: M\u00FCller"), std::string::npos)
       << session.Screen_Text();
@@ -86,12 +87,16 @@ TEST_F(PtyHarnessTest, KeysArriveWholeAndCrLfIsOneEnter) {
   // A UTF-8 letter is one cp437 key, a cursor key is one key the line
   // editor refuses (no "[A" echoed), and CR LF ends the line once: the LF
   // must not dismiss the popup.
-  session.Send("\xC3\xBC\x1b[Ab\x7f" "a\r\n");
+  session.Send(
+      "\xC3\xBC\x1b[Ab\x7f"
+      "a\r\n");
   ASSERT_TRUE(Wait_Popup(session, "Invalid Command: \u00FCa")) << session.Screen_Text();
-  EXPECT_EQ(session.Row(12).substr(0, 18 + 3 + 17 + 3), std::string(18, ' ') + "\u2502Invalid Command: \u00FCa");
+  EXPECT_EQ(session.Row(12).substr(0, 18 + 3 + 17 + 3),
+            std::string(18, ' ') + "\u2502Invalid Command: \u00FCa");
   session.Wait_Quiet(300);
   EXPECT_NE(Popup_Text(session).find("Invalid Command: \u00FCa"), std::string::npos)
-      << "the LF after CR was taken as a key:\n" << session.Screen_Text();
+      << "the LF after CR was taken as a key:\n"
+      << session.Screen_Text();
   session.Send("q");
   ASSERT_TRUE(Quit(session));
   Expect_Restored();

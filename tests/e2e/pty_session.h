@@ -48,7 +48,7 @@ struct PtyOptions {
 };
 
 struct PtyExit {
-  bool exited = false;    // ended normally, with code
+  bool exited = false;  // ended normally, with code
   int code = -1;
   bool signalled = false;  // ended by signal
   int signal = 0;
@@ -133,8 +133,8 @@ class PtySession {
 }  // namespace wirlo
 
 // Starts the session or skips the test when no pty is available.
-#define WIRLO_START_OR_SKIP(session, options)                               \
-  do {                                                                      \
+#define WIRLO_START_OR_SKIP(session, options)                                       \
+  do {                                                                              \
     if (!(session).Start(options)) GTEST_SKIP() << "no pty: " << (session).Error(); \
   } while (0)
 

@@ -1,13 +1,12 @@
 // Every menu run end to end: the PAF files stay byte for byte as they were,
 // and nothing from the data reaches the terminal as a control code, even
 // from a database whose names, places and notes are full of them.
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <functional>
 #include <map>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "paf/writer/paf_writer.h"
 #include "tests/e2e/pty_session.h"
@@ -16,7 +15,8 @@
 namespace wirlo {
 namespace {
 
-constexpr const char* Log_Prompt_Off = "Enter RIN, MRIN, NOTE, H (help), NOLOG, WAIT, or X (exit): ";
+constexpr const char* Log_Prompt_Off =
+    "Enter RIN, MRIN, NOTE, H (help), NOLOG, WAIT, or X (exit): ";
 
 // Called with the screen at a few steady points: "rin summary", "note pad",
 // "mrin summary", "rin listing", "note find".
@@ -185,7 +185,10 @@ TEST(ReadOnlyTest, TheOutputCheckRefusesWhatTheRendererNeverSends) {
     std::string bytes;
     bool ok;
   } cases[] = {
-      {"frame", "\x1b[?1049h\x1b[0m\x1b[H\x1b[2J\x1b[?25l\x1b[2;3H\x1b[37;44m\xE2\x95\x92" "A\x1b[?25h", true},
+      {"frame",
+       "\x1b[?1049h\x1b[0m\x1b[H\x1b[2J\x1b[?25l\x1b[2;3H\x1b[37;44m\xE2\x95\x92"
+       "A\x1b[?25h",
+       true},
       {"line feed", "abc\ndef", false},
       {"carriage return", "abc\r", false},
       {"bell", "\x07", false},
@@ -194,10 +197,17 @@ TEST(ReadOnlyTest, TheOutputCheckRefusesWhatTheRendererNeverSends) {
       {"lone ESC", "\x1b(0", false},
       {"erase to the end", "\x1b[K", false},
       {"device status query", "\x1b[6n", false},
-      {"C1 CSI as UTF-8", "\xC2\x9B" "31m", false},
-      {"raw C1 byte", "\x9B" "31m", false},
+      {"C1 CSI as UTF-8",
+       "\xC2\x9B"
+       "31m",
+       false},
+      {"raw C1 byte",
+       "\x9B"
+       "31m",
+       false},
   };
-  for (const Case& c : cases) EXPECT_EQ(static_cast<bool>(Only_Renderer_Output(c.bytes)), c.ok) << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(static_cast<bool>(Only_Renderer_Output(c.bytes)), c.ok) << c.name;
 }
 
 TEST(ReadOnlyTest, EveryMenuLeavesThePafFilesUnchanged) {
@@ -227,9 +237,13 @@ void Write_Hostile_Database(const WirloSandbox& box) {
   one.Surname = "\x1b]0;title\x07Z";
   one.Title = "\r\n\t\b";
   one.Birth = Date_Of(1850);
-  one.Birth_Place = {"\x7f" "Del", "\x9b[31mCsi", "\x1b[5mBlink"};
+  one.Birth_Place = {
+      "\x7f"
+      "Del",
+      "\x9b[31mCsi", "\x1b[5mBlink"};
   one.Parent_MRIN = 0;
-  one.Note = "army \x1b[31m red\nbell \x07 back \x08\x08 tab \t cr \r lf-less\n\x1b[2J\x1b[H cleared";
+  one.Note =
+      "army \x1b[31m red\nbell \x07 back \x08\x08 tab \t cr \r lf-less\n\x1b[2J\x1b[H cleared";
   PafWriter::Person two;
   two.Given = {"Anna"};
   two.Surname = "\x1b[8mHidden";
@@ -248,15 +262,18 @@ void Write_Hostile_Database(const WirloSandbox& box) {
   couple.Husband = 1;
   couple.Wife = 2;
   couple.Date = Date_Of(1875);
-  couple.Place = {"\x1b[6n", "\x1b" "c reset"};
+  couple.Place = {"\x1b[6n",
+                  "\x1b"
+                  "c reset"};
   w.Marriage(couple);
   ASSERT_TRUE(w.Write_To_Directory(box.Path()));
 }
 
 TEST(ReadOnlyTest, NoControlByteFromTheDataReachesTheTerminal) {
   WirloSandbox box;
-  for (const char* photo : {"RIN1.GIF", "RIN7.GIF", "RIN7.BMP", "RIN12.GIF", "RIN43.BMP", "RIN50.GIF",
-                            "MRIN4.GIF", "MRIN6.GIF", "MRIN7.BMP", "MRIN20.GIF", "PHOTO.DRV"})
+  for (const char* photo :
+       {"RIN1.GIF", "RIN7.GIF", "RIN7.BMP", "RIN12.GIF", "RIN43.BMP", "RIN50.GIF", "MRIN4.GIF",
+        "MRIN6.GIF", "MRIN7.BMP", "MRIN20.GIF", "PHOTO.DRV"})
     box.Remove(photo);
   Write_Hostile_Database(box);
   std::map<std::string, std::string> paf;
@@ -264,13 +281,17 @@ TEST(ReadOnlyTest, NoControlByteFromTheDataReachesTheTerminal) {
   std::map<std::string, std::string> screens;
   PtySession s;
   WIRLO_START_OR_SKIP(s, box.Options());
-  Run_Every_Menu(s, 1, 1, false,
-                 [&](PtySession& p, const std::string& where) { screens[where] = p.Screen_Text(); });
+  Run_Every_Menu(s, 1, 1, false, [&](PtySession& p, const std::string& where) {
+    screens[where] = p.Screen_Text();
+  });
   EXPECT_TRUE(Only_Renderer_Output(s.Raw_Output()));
   // The bytes show as their code page 437 glyphs: ESC as a left arrow.
-  EXPECT_NE(screens["rin summary"].find("Esc\u2190[2Jape"), std::string::npos) << screens["rin summary"];
-  EXPECT_NE(screens["note pad"].find("army \u2190[31m red"), std::string::npos) << screens["note pad"];
-  EXPECT_NE(screens["mrin summary"].find("\u2190[6n"), std::string::npos) << screens["mrin summary"];
+  EXPECT_NE(screens["rin summary"].find("Esc\u2190[2Jape"), std::string::npos)
+      << screens["rin summary"];
+  EXPECT_NE(screens["note pad"].find("army \u2190[31m red"), std::string::npos)
+      << screens["note pad"];
+  EXPECT_NE(screens["mrin summary"].find("\u2190[6n"), std::string::npos)
+      << screens["mrin summary"];
   EXPECT_NE(screens["note find"].find("army"), std::string::npos) << screens["note find"];
   // The log keeps the bytes as they are.
   EXPECT_NE(box.Read("every.log").find("Esc\x1b[2Jape"), std::string::npos);

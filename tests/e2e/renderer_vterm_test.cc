@@ -1,9 +1,8 @@
 // The renderer's output played into a terminal emulator: after every frame
 // the emulated screen holds exactly the grid, glyphs and colours, whatever
 // changed between frames.
-#include <vterm.h>
-
 #include <gtest/gtest.h>
+#include <vterm.h>
 
 #include <random>
 #include <string>
@@ -21,10 +20,9 @@ int Dos_Colour(const VTermColor& c, bool fg) {
   if (VTERM_COLOR_IS_INDEXED(&c))
     return c.indexed.idx < 16 ? kDosOfAnsi[c.indexed.idx & 7] + (c.indexed.idx >= 8 ? 8 : 0) : -1;
   static const uint8_t vga[16][3] = {
-      {0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
-      {170, 0, 0},     {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
-      {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
-      {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255}};
+      {0, 0, 0},     {0, 0, 170},     {0, 170, 0},    {0, 170, 170},  {170, 0, 0},   {170, 0, 170},
+      {170, 85, 0},  {170, 170, 170}, {85, 85, 85},   {85, 85, 255},  {85, 255, 85}, {85, 255, 255},
+      {255, 85, 85}, {255, 85, 255},  {255, 255, 85}, {255, 255, 255}};
   for (int d = 0; d < 16; ++d)
     if (c.rgb.red == vga[d][0] && c.rgb.green == vga[d][1] && c.rgb.blue == vga[d][2]) return d;
   return -1;
@@ -82,7 +80,8 @@ TEST(RendererInTerminal, RandomFramesRenderExactly) {
       std::string out = Render_Frame(first ? nullptr : &previous, grid, target);
       vterm_input_write(vt, out.data(), out.size());
       std::string diff = Compare(screen, state, grid);
-      ASSERT_EQ(diff, "") << "frame " << frame << (mode == ColourMode::Truecolor ? " truecolor" : "");
+      ASSERT_EQ(diff, "") << "frame " << frame
+                          << (mode == ColourMode::Truecolor ? " truecolor" : "");
       previous = grid;
       first = false;
     }

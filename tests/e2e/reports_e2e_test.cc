@@ -1,12 +1,12 @@
 // The report menus on the sample database, typed on a pty: what the screen
 // shows and, with LOG on, what the log receives, against the same readers
 // run in-process.
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "paf/notes.h"
 #include "paf/paf_date.h"
@@ -104,7 +104,8 @@ TEST_F(ReportsTest, RinSummaryWithNotesAndPhoto) {
   ASSERT_NE(rin.Parent_MRIN, 0);
   MrinView parents = truth.Mrin(rin.Parent_MRIN);
   lines.push_back("    " + parents.Couple_Text + "  {m" + std::to_string(rin.Parent_MRIN) + "/g" +
-                  std::to_string(parents.Husband_RIN) + "/b" + std::to_string(parents.Wife_RIN) + "}");
+                  std::to_string(parents.Husband_RIN) + "/b" + std::to_string(parents.Wife_RIN) +
+                  "}");
   lines.push_back(" ");
   lines.push_back(" - Siblings from Above Parent(s) -");
   std::vector<std::string> siblings = truth.Children(rin.Parent_MRIN);
@@ -160,8 +161,11 @@ TEST_F(ReportsTest, MrinSummariesLogTheirLayout) {
     MrinView m = truth.Mrin(mrin);
     std::string heading = "MRIN: " + std::to_string(mrin) + "    " + m.Couple_Text;
     std::vector<std::string> children = truth.Children(mrin);
-    std::vector<std::string> own = {"~o~ ", "~o~ ", "~o~ " + heading,
-                                    " Married " + m.Marriage_Date + " in " + m.Marriage_Place, "",
+    std::vector<std::string> own = {"~o~ ",
+                                    "~o~ ",
+                                    "~o~ " + heading,
+                                    " Married " + m.Marriage_Date + " in " + m.Marriage_Place,
+                                    "",
                                     " - Children of above parent(s) -"};
     own.insert(own.end(), children.begin(), children.end());
     own.push_back(" -------------------------------");
@@ -225,16 +229,16 @@ TEST_F(ReportsTest, PhotoViewerGetsItsArgumentVector) {
     const char* number;
     const char* argument;  // null: no photo
   } cases[] = {
-      {"rin", "12", "~RIN12.GIF"},  {"rin", "7", "~RIN7.GIF"},     // GIF before BMP
-      {"rin", "43", "~RIN43.BMP"},  {"mrin", "7", "~MRIN7.BMP"},
-      {"mrin", "4", "~MRIN4.GIF"},  {"rin", "2", nullptr},
-      {"mrin", "1", nullptr},
+      {"rin", "12", "~RIN12.GIF"}, {"rin", "7", "~RIN7.GIF"},  // GIF before BMP
+      {"rin", "43", "~RIN43.BMP"}, {"mrin", "7", "~MRIN7.BMP"}, {"mrin", "4", "~MRIN4.GIF"},
+      {"rin", "2", nullptr},       {"mrin", "1", nullptr},
   };
   WirloSandbox box("---y--yy,");  // no notes question
   // A script sees its own path as $0: its base name stands for argv[0].
-  box.Write_Script("PHOTO.DRV",
-                   "#!/bin/sh\nprintf '%s\\n%s\\n%s\\n' \"$(basename \"$0\")\" \"$1\" \"$#\" > args.txt\n"
-                   "printf '\\033[2J\\033[Hviewer was here'\n");
+  box.Write_Script(
+      "PHOTO.DRV",
+      "#!/bin/sh\nprintf '%s\\n%s\\n%s\\n' \"$(basename \"$0\")\" \"$1\" \"$#\" > args.txt\n"
+      "printf '\\033[2J\\033[Hviewer was here'\n");
   PtySession s;
   WIRLO_START_OR_SKIP(s, box.Options());
   for (const Case& c : cases) {
@@ -246,7 +250,7 @@ TEST_F(ReportsTest, PhotoViewerGetsItsArgumentVector) {
     ASSERT_TRUE(Dismiss(s, "View Photo?", "y"));
     if (c.argument == nullptr) {
       const char* none = std::string(c.menu) == "rin" ? " No Photo for this Individual!"
-                                                       : " No Photo for this Marriage!";
+                                                      : " No Photo for this Marriage!";
       ASSERT_TRUE(Dismiss(s, none));
     }
     ASSERT_TRUE(Wait_Popup(s, " Displayed!")) << s.Screen_Text();
@@ -301,7 +305,8 @@ TEST_F(ReportsTest, BirthdayListPagesWithWaitOn) {
   WirloSandbox box("w-----yy,");
   PtySession s;
   WIRLO_START_OR_SKIP(s, box.Options());
-  ASSERT_TRUE(Start_Log(s, "dates.log", "Enter RIN, MRIN, NOTE, H (help), LOG, NOWAIT, or X (exit): "));
+  ASSERT_TRUE(
+      Start_Log(s, "dates.log", "Enter RIN, MRIN, NOTE, H (help), LOG, NOWAIT, or X (exit): "));
   ASSERT_TRUE(Answer(s, Nolog_Nowait_Prompt, "rin"));
   ASSERT_TRUE(Answer(s, Rin_Prompt, "DateF"));
   ASSERT_TRUE(Dismiss(s, "Enter a RIN Date filter", filter + "\r"));
@@ -335,7 +340,8 @@ TEST_F(ReportsTest, BirthdayListPagesWithWaitOn) {
 
 TEST_F(ReportsTest, NoteFindListsTheIndividualsWhoseNotesMentionIt) {
   std::vector<std::string> found = truth.Find("army");
-  std::vector<std::string> lines = {"~o~ ", "~o~ ", "~o~ ------ Note search for string: army ------"};
+  std::vector<std::string> lines = {"~o~ ", "~o~ ",
+                                    "~o~ ------ Note search for string: army ------"};
   lines.insert(lines.end(), found.begin(), found.end());
   lines.push_back("~o~ ");
   lines.push_back("~o~ ------------ End of Note Search ------------");

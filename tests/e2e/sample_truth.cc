@@ -15,7 +15,9 @@ namespace wirlo {
 
 namespace {
 
-bool Prefixed(const std::string& line) { return line.size() >= 3 && line[0] == '~' && line[2] == '~'; }
+bool Prefixed(const std::string& line) {
+  return line.size() >= 3 && line[0] == '~' && line[2] == '~';
+}
 
 // The route letter, 'b' for a line without a prefix.
 char Route_Of(const std::string& line) {
@@ -93,8 +95,8 @@ std::vector<std::string> SampleTruth::Children(uint16_t mrin) {
 
 std::string SampleTruth::Rin_Export(char d) {
   std::string out = " \n \n";
-  out += std::string("RIN") + d + "Name" + d + "Parent's MRIN" + d + "Birth" + d + "Birth Place" + d +
-         "Death" + d + "Death Place" + d + "Sex" + d + "Age@Death\n";
+  out += std::string("RIN") + d + "Name" + d + "Parent's MRIN" + d + "Birth" + d + "Birth Place" +
+         d + "Death" + d + "Death Place" + d + "Sex" + d + "Age@Death\n";
   for (uint32_t r = 1; r <= db_.RIN_Count; ++r) {
     RinView v = Rin(static_cast<uint16_t>(r));
     float death = Date_To_Years(v.Death_Date), birth = Date_To_Years(v.Birth_Date);
@@ -108,8 +110,8 @@ std::string SampleTruth::Rin_Export(char d) {
 
 std::string SampleTruth::Mrin_Export(char d) {
   std::string out = " \n \n";
-  out += std::string("MRIN") + d + "Groom" + d + "Bride" + d + "gRIN" + d + "bRIN" + d + "Date" + d +
-         "Place" + d + "Groom_Age" + d + "Bride_Age\n";
+  out += std::string("MRIN") + d + "Groom" + d + "Bride" + d + "gRIN" + d + "bRIN" + d + "Date" +
+         d + "Place" + d + "Groom_Age" + d + "Bride_Age\n";
   for (uint32_t m = 1; m <= db_.MRIN_Count; ++m) {
     MrinView v = Mrin(static_cast<uint16_t>(m));
     RinView groom = Rin(v.Husband_RIN);
@@ -123,8 +125,8 @@ std::string SampleTruth::Mrin_Export(char d) {
       if (bride_birth > 0) bride_age = married - bride_birth;
     }
     out += std::to_string(m) + d + groom.Full_Name + d + bride.Full_Name + d +
-           std::to_string(v.Husband_RIN) + d + std::to_string(v.Wife_RIN) + d + v.Marriage_Date + d +
-           v.Marriage_Place + d + Two_Places(groom_age) + d + Two_Places(bride_age) + "\n";
+           std::to_string(v.Husband_RIN) + d + std::to_string(v.Wife_RIN) + d + v.Marriage_Date +
+           d + v.Marriage_Place + d + Two_Places(groom_age) + d + Two_Places(bride_age) + "\n";
   }
   return out;
 }

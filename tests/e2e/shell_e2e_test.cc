@@ -1,10 +1,10 @@
 // Start-up and the global commands of the main prompt, typed on a pty:
 // the settings variants, LOG with its questions and its file, TEST, the
 // error popup and X.
+#include <gtest/gtest.h>
+
 #include <regex>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "tests/e2e/pty_session.h"
 #include "tests/e2e/wirlo_sandbox.h"
@@ -37,7 +37,8 @@ std::string Title_Field(const PtySession& s) {
   size_t end1 = log.find('\n');
   if (end1 == std::string::npos) return ::testing::AssertionFailure() << "no header in: " << log;
   std::string header = log.substr(0, end1);
-  std::regex form(" DOS paf LOG: " + name + " initialized \\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d");
+  std::regex form(" DOS paf LOG: " + name +
+                  " initialized \\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d");
   if (!std::regex_match(header, form)) return ::testing::AssertionFailure() << "header: " << header;
   std::string underline = " " + std::string(header.size() - 1, '-');
   if (log.compare(end1 + 1, underline.size() + 1, underline + "\n") != 0)
@@ -103,8 +104,11 @@ TEST(StartUpTest, YesToInstructionsShowsTheFiveScreens) {
   const char* titles[] = {"Wirlo Cheat-Sheet", "Wirlo Version Release Notes",
                           "I am Researching the Following:", "Inside Wirlo", "Classifieds"};
   for (const char* title : titles) {
-    ASSERT_TRUE(s.Wait_Until([&] { return Frame_Complete(s) && Title_Field(s).find(title) != std::string::npos; }))
-        << title << "\n" << s.Screen_Text();
+    ASSERT_TRUE(s.Wait_Until([&] {
+      return Frame_Complete(s) && Title_Field(s).find(title) != std::string::npos;
+    })) << title
+        << "\n"
+        << s.Screen_Text();
     s.Send("\r");
   }
   ASSERT_TRUE(Quit(s));

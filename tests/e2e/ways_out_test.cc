@@ -1,6 +1,7 @@
 // Every way the program can end: X, the end of its input, a stop signal or
 // a crash. Each leaves the terminal's modes exactly as it found them, the
 // screen restored, and the log holding every line printed before.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <termios.h>
@@ -9,8 +10,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/e2e/pty_session.h"
 #include "tests/e2e/wirlo_sandbox.h"
@@ -124,7 +123,7 @@ TEST(WaysOutTest, EachLeavesTheModesAsFoundAndTheLogComplete) {
 TEST(WaysOutTest, KeysFromAPipeAreReadInOrderAndEndOfInputEnds) {
   struct Case {
     const char* name;
-    const char* keys;  // printf format
+    const char* keys;   // printf format
     const char* shown;  // in what the program wrote
   } cases[] = {
       // If LF after CR were a key, it would end the TEST pause and the " "
@@ -161,7 +160,8 @@ TEST(WaysOutTest, AFailingViewerLeavesTheProgramGoingOn) {
   } cases[] = {
       {"viewer exits 1",
        [](const WirloSandbox& box) {
-         box.Write_Script("PHOTO.DRV", "#!/bin/sh\nprintf '\\033[2J\\033[Hviewer scribble\\n'\nexit 1\n");
+         box.Write_Script("PHOTO.DRV",
+                          "#!/bin/sh\nprintf '\\033[2J\\033[Hviewer scribble\\n'\nexit 1\n");
        }},
       {"no viewer", [](const WirloSandbox& box) { box.Remove("PHOTO.DRV"); }},
       {"viewer not executable",

@@ -52,7 +52,8 @@ WirloSandbox::WirloSandbox(const std::string& settings) {
   closedir(d);
   // A hard link costs nothing; /proc/self/exe names the link, so the
   // program looks for its settings here.
-  if (link(Wirlo_Binary().c_str(), Program().c_str()) != 0) Copy_File(Wirlo_Binary(), Program(), 0755);
+  if (link(Wirlo_Binary().c_str(), Program().c_str()) != 0)
+    Copy_File(Wirlo_Binary(), Program(), 0755);
   if (!settings.empty()) Write("wirlo.PRM", settings);
 }
 
@@ -79,12 +80,15 @@ bool Frame_Complete(const PtySession& s) {
 
 bool Wait_Prompt(PtySession& s, const std::string& prompt, int timeout_ms) {
   std::string want = Trim_Right(" " + prompt);
-  return s.Wait_Until([&] { return Frame_Complete(s) && s.Row_Trimmed(4) == want && Popup_Rows_Blank(s); }, timeout_ms);
+  return s.Wait_Until(
+      [&] { return Frame_Complete(s) && s.Row_Trimmed(4) == want && Popup_Rows_Blank(s); },
+      timeout_ms);
 }
 
 bool Wait_Popup(PtySession& s, const std::string& text, int timeout_ms) {
-  return s.Wait_Until([&] { return Frame_Complete(s) && Popup_Text(s).find(text) != std::string::npos; },
-                      timeout_ms);
+  return s.Wait_Until(
+      [&] { return Frame_Complete(s) && Popup_Text(s).find(text) != std::string::npos; },
+      timeout_ms);
 }
 
 std::string Report_Text(const PtySession& s, int row) {
@@ -93,9 +97,12 @@ std::string Report_Text(const PtySession& s, int row) {
   for (size_t i = 0; i < text.size() && columns < 75; ++columns) {
     size_t length = 1;
     unsigned char lead = static_cast<unsigned char>(text[i]);
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
+    if (lead >= 0xF0)
+      length = 4;
+    else if (lead >= 0xE0)
+      length = 3;
+    else if (lead >= 0xC0)
+      length = 2;
     out += text.substr(i, length);
     i += length;
   }
@@ -113,16 +120,20 @@ std::string Read_File(const std::string& path) {
   return out.str();
 }
 
-::testing::AssertionResult Answer(PtySession& s, const std::string& prompt, const std::string& line) {
+::testing::AssertionResult Answer(PtySession& s, const std::string& prompt,
+                                  const std::string& line) {
   if (!Wait_Prompt(s, prompt))
-    return ::testing::AssertionFailure() << "no prompt \"" << prompt << "\" on:\n" << s.Screen_Text();
+    return ::testing::AssertionFailure() << "no prompt \"" << prompt << "\" on:\n"
+                                         << s.Screen_Text();
   s.Send(line + "\r");
   return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult Dismiss(PtySession& s, const std::string& popup_text, const std::string& key) {
+::testing::AssertionResult Dismiss(PtySession& s, const std::string& popup_text,
+                                   const std::string& key) {
   if (!Wait_Popup(s, popup_text))
-    return ::testing::AssertionFailure() << "no popup \"" << popup_text << "\" on:\n" << s.Screen_Text();
+    return ::testing::AssertionFailure() << "no popup \"" << popup_text << "\" on:\n"
+                                         << s.Screen_Text();
   s.Send(key);
   return ::testing::AssertionSuccess();
 }
@@ -141,8 +152,10 @@ bool Paused(const PtySession& s) {
           done = Frame_Complete(s) && Popup_Text(s).find(popup_text) != std::string::npos;
           return done || (Paused(s) && s.Raw_Output().size() > seen);
         }))
-      return ::testing::AssertionFailure() << "neither a pause nor \"" << popup_text << "\" (cursor at " << s.Cursor_Row()
-                                           << "," << s.Cursor_Column() << ") on:\n" << s.Screen_Text();
+      return ::testing::AssertionFailure()
+             << "neither a pause nor \"" << popup_text << "\" (cursor at " << s.Cursor_Row() << ","
+             << s.Cursor_Column() << ") on:\n"
+             << s.Screen_Text();
     if (done) return ::testing::AssertionSuccess();
     if (pages) pages->push_back(s.Screen_Text());
     seen = s.Raw_Output().size();
@@ -153,7 +166,8 @@ bool Paused(const PtySession& s) {
 
 ::testing::AssertionResult Quit(PtySession& s, const std::string& prompt) {
   if (!Wait_Prompt(s, prompt))
-    return ::testing::AssertionFailure() << "no prompt \"" << prompt << "\" on:\n" << s.Screen_Text();
+    return ::testing::AssertionFailure() << "no prompt \"" << prompt << "\" on:\n"
+                                         << s.Screen_Text();
   s.Send("x\r");
   if (!s.Wait_Until([&] { return Frame_Complete(s) && s.Row_Trimmed(1) == "See Ya!"; }))
     return ::testing::AssertionFailure() << "no \"See Ya!\" on:\n" << s.Screen_Text();

@@ -5,10 +5,10 @@
 #ifndef WIRLO_TESTS_E2E_WIRLO_SANDBOX_H_
 #define WIRLO_TESTS_E2E_WIRLO_SANDBOX_H_
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/testing/scoped_temp_dir.h"
 #include "tests/e2e/pty_session.h"
@@ -22,7 +22,8 @@ std::string Sample_Database_Dir();
 extern const char* const Paf_Files[4];
 
 // The prompt texts, as the program writes them.
-constexpr const char* Main_Prompt_Plain = "Enter RIN, MRIN, NOTE, H (help), LOG, WAIT, or X (exit): ";
+constexpr const char* Main_Prompt_Plain =
+    "Enter RIN, MRIN, NOTE, H (help), LOG, WAIT, or X (exit): ";
 constexpr const char* Instructions_Question = "Would you like instructions? (y/n): ";
 constexpr const char* Rin_Prompt = "Enter a Valid RIN, All, NameF, DateF, PlaceF, or X (exit): ";
 constexpr const char* Note_Prompt = "Enter a Valid RIN, All, F (Find), or X (exit): ";
@@ -74,7 +75,8 @@ std::string Read_File(const std::string& path);
 
 // Types a line once the prompt shows; false (with the screen in the
 // failure message) when it never does.
-::testing::AssertionResult Answer(PtySession& s, const std::string& prompt, const std::string& line);
+::testing::AssertionResult Answer(PtySession& s, const std::string& prompt,
+                                  const std::string& line);
 // Presses a key once the popup text shows.
 ::testing::AssertionResult Dismiss(PtySession& s, const std::string& popup_text,
                                    const std::string& key = "\r");
@@ -82,8 +84,8 @@ std::string Read_File(const std::string& path);
 // behind it (frames drawn while a page fills leave the cursor in the
 // report area).
 bool Paused(const PtySession& s);
-// Presses Enter at every page pause (one already showing included) until the popup text shows; the pages
-// seen (each screen at its pause) are added to pages when given.
+// Presses Enter at every page pause (one already showing included) until the popup text shows; the
+// pages seen (each screen at its pause) are added to pages when given.
 ::testing::AssertionResult Page_Through(PtySession& s, const std::string& popup_text,
                                         std::vector<std::string>* pages = nullptr);
 // X at the main prompt, a key at "See Ya!", and the end: status 0.
