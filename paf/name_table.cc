@@ -1,7 +1,5 @@
 #include "paf/name_table.h"
 
-#include <endian.h>
-
 #include <cstring>
 
 #include "paf/record_file.h"
@@ -24,7 +22,8 @@ size_t Token_Length(const uint8_t* token) {
   for (size_t at = 0; at < 16; at += 8) {
     uint64_t word;
     std::memcpy(&word, token + at, sizeof word);
-    word = le64toh(word);
+    // Little-endian, so the first byte is the lowest.
+    if constexpr (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__) word = __builtin_bswap64(word);
     // The lowest set bit marks the first zero byte exactly.
     uint64_t zeros = (word - Ones) & ~word & Highs;
     if (zeros != 0) return at + static_cast<size_t>(__builtin_ctzll(zeros)) / 8;

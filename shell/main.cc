@@ -1,33 +1,24 @@
 // The program entry: the real platform, an 80x25 grid, one run, and the
 // terminal given back however the run ended.
-#include <signal.h>
-
-#include "platform/linux_platform.h"
-#include "platform/program_path.h"
+#include "paf/paf_database.h"
+#include "platform/native_platform.h"
 #include "platform/screen_grid.h"
 #include "shell/wirlo.h"
 
 int main(int argc, char** argv) {
-  wirlo::LinuxPlatform linux_platform;
-  linux_platform.terminal.Start();
+  wirlo::NativePlatform native;
+  native.Protect_Names({wirlo::Indiv_File, wirlo::Marr_File, wirlo::Name_File, wirlo::Notes_File});
+  std::string program_path = native.Program_Path(argc > 0 ? argv[0] : nullptr);
+  native.Start();
   wirlo::ScreenGrid grid(80, 25);
   int status;
   try {
-    wirlo::Wirlo app(linux_platform.platform, grid);
-    status = wirlo::Run_Wirlo(app, wirlo::Program_Path(argc > 0 ? argv[0] : nullptr));
+    wirlo::Wirlo app(native.Services(), grid);
+    status = wirlo::Run_Wirlo(app, program_path);
   } catch (...) {
-    linux_platform.terminal.Restore();
+    native.Restore();
     throw;
   }
-  linux_platform.terminal.Restore();
-  // A hang-up ends the program as the end of input does (status 0); any
-  // other stop signal ends it as that signal would have, once the terminal
-  // is back and the log closed.
-  int sig = linux_platform.terminal.Stop_Signal();
-  if (sig == SIGHUP) return 0;
-  if (sig != 0) {
-    signal(sig, SIG_DFL);
-    raise(sig);
-  }
-  return status;
+  native.Restore();
+  return native.Exit_Status(status);
 }

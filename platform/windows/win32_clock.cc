@@ -1,0 +1,26 @@
+#include "platform/windows/win32_clock.h"
+
+#include <windows.h>
+
+namespace wirlo {
+
+uint64_t WindowsClock::Elapsed_Ms() {
+  auto elapsed = std::chrono::steady_clock::now() - start_;
+  return static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+LocalTime WindowsClock::Local_Now() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  LocalTime t;
+  t.year = now.wYear;
+  t.month = now.wMonth;
+  t.day = now.wDay;
+  t.hour = now.wHour;
+  t.minute = now.wMinute;
+  t.second = now.wSecond;
+  return t;
+}
+
+}  // namespace wirlo

@@ -1,0 +1,385 @@
+#include "platform/windows/win32_console.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <chrono>
+
+namespace wirlo {
+
+namespace {
+
+// The console's modes through the Windows API.
+class Win32ConsoleModes : public ConsoleModeApi {
+ public:
+  Win32ConsoleModes(HANDLE in, HANDLE out) : in_(in), out_(out) {}
+  bool Get_Input_Mode(uint32_t* mode) override { return Get(in_, mode); }
+  bool Set_Input_Mode(uint32_t mode) override { return SetConsoleMode(in_, mode) != 0; }
+  bool Get_Output_Mode(uint32_t* mode) override { return Get(out_, mode); }
+  bool Set_Output_Mode(uint32_t mode) override { return SetConsoleMode(out_, mode) != 0; }
+  uint32_t Get_Input_Code_Page() override { return GetConsoleCP(); }
+  uint32_t Get_Output_Code_Page() override { return GetConsoleOutputCP(); }
+  bool Set_Input_Code_Page(uint32_t code_page) override { return SetConsoleCP(code_page) != 0; }
+  bool Set_Output_Code_Page(uint32_t code_page) override {
+    return SetConsoleOutputCP(code_page) != 0;
+  }
+
+ private:
+  static bool Get(HANDLE h, uint32_t* mode) {
+    DWORD m = 0;
+    if (h == nullptr || h == INVALID_HANDLE_VALUE || !GetConsoleMode(h, &m)) return false;
+    *mode = m;
+    return true;
+  }
+  HANDLE in_, out_;
+};
+
+static_assert(Enable_Processed_Input == ENABLE_PROCESSED_INPUT, "mode flags");
+static_assert(Enable_Window_Input == ENABLE_WINDOW_INPUT, "mode flags");
+static_assert(Enable_Virtual_Terminal_Input == ENABLE_VIRTUAL_TERMINAL_INPUT, "mode flags");
+static_assert(Enable_Virtual_Terminal_Processing == ENABLE_VIRTUAL_TERMINAL_PROCESSING,
+              "mode flags");
+static_assert(Code_Page_Utf8 == CP_UTF8, "code page");
+static_assert(Vk_F1 == VK_F1 && Vk_Delete == VK_DELETE && Vk_Alt == VK_MENU, "virtual keys");
+static_assert(Shift_Pressed == SHIFT_PRESSED && Enhanced_Key == ENHANCED_KEY, "control keys");
+
+// What the stop-event handler and the crash filter need, in plain globals:
+// there is one console.
+struct ConsoleEvents {
+  std::atomic<int> stop_signal{0};
+  std::atomic<bool> child_running{false};
+  // The screen and modes are Wirlo's; Restore_Now undoes them.
+  std::atomic<bool> active{false};
+  HANDLE in = nullptr, out = nullptr;
+  HANDLE wake = nullptr;  // set by the handler to end a wait
+  HANDLE done = nullptr;  // set once the console is back and the log closed
+  ConsoleModeKeeper modes;
+  std::string close_bytes, open_bytes;
+};
+
+ConsoleEvents g;
+
+void Write_Raw(const std::string& bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    DWORD written = 0;
+    if (!WriteFile(g.out, p, static_cast<DWORD>(left), &written, nullptr) || written == 0) return;
+    p += written;
+    left -= written;
+  }
+}
+
+void Restore_Now() {
+  if (!g.active.exchange(false)) return;
+  Write_Raw(g.close_bytes);
+  Win32ConsoleModes api(g.in, g.out);
+  g.modes.Restore(api);
+}
+
+bool Enter_Now() {
+  Win32ConsoleModes api(g.in, g.out);
+  if (!g.modes.Enter(api)) return false;
+  Write_Raw(g.open_bytes);
+  g.active = true;
+  return true;
+}
+
+BOOL WINAPI On_Console_Event(DWORD event) {
+  int sig;
+  bool ends_process = false;
+  switch (event) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+      // Meant for the photo viewer while it runs.
+      if (g.child_running) return TRUE;
+      sig = 2;
+      break;
+    case CTRL_CLOSE_EVENT:
+      sig = 1;
+      ends_process = true;
+      break;
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+      sig = 15;
+      ends_process = true;
+      break;
+    default:
+      return FALSE;
+  }
+  int none = 0;
+  g.stop_signal.compare_exchange_strong(none, sig);
+  SetEvent(g.wake);
+  // Windows ends the process once this returns: first let the program give
+  // the console back and close the log (it has five seconds in all).
+  if (ends_process) WaitForSingleObject(g.done, 4000);
+  return TRUE;
+}
+
+LONG WINAPI On_Crash(EXCEPTION_POINTERS*) {
+  Restore_Now();
+  return EXCEPTION_CONTINUE_SEARCH;
+}
+
+int64_t Now_Ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+WindowsConsole::WindowsConsole() {
+  // Windows Terminal and the Windows 10 console both take 24-bit colour.
+  target_.colours = ColourMode::Truecolor;
+}
+
+WindowsConsole::~WindowsConsole() { Restore(); }
+
+bool WindowsConsole::Start() {
+  if (started_) return true;
+  in_ = GetStdHandle(STD_INPUT_HANDLE);
+  out_ = GetStdHandle(STD_OUTPUT_HANDLE);
+  g.in = in_;
+  g.out = out_;
+  g.stop_signal = 0;
+  g.close_bytes = Render_Close();
+  g.open_bytes = Render_Open();
+  if (g.wake == nullptr) g.wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  if (g.done == nullptr) g.done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+
+  DWORD mode;
+  if (in_ == nullptr || in_ == INVALID_HANDLE_VALUE)
+    input_ = Input::None;
+  else if (GetConsoleMode(in_, &mode))
+    input_ = Input::Console;
+  else if (GetFileType(in_) == FILE_TYPE_PIPE)
+    input_ = Input::Pipe;
+  else
+    input_ = Input::File;  // a file, or a device such as NUL
+  if (input_ == Input::None) input_ended_ = true;
+
+  if (!Enter_Now()) return false;
+  started_ = true;
+  SetConsoleCtrlHandler(On_Console_Event, TRUE);
+  SetUnhandledExceptionFilter(On_Crash);
+  Read_Size();
+  return true;
+}
+
+void WindowsConsole::Restore() {
+  if (!started_ || closed_) return;
+  closed_ = true;
+  Restore_Now();
+  g.child_running = false;
+  SetUnhandledExceptionFilter(nullptr);
+  SetEvent(g.done);
+}
+
+int WindowsConsole::Stop_Signal() const { return g.stop_signal; }
+
+void* WindowsConsole::Stop_Event() const { return g.wake; }
+
+void WindowsConsole::Suspend_For_Child() {
+  if (!started_ || closed_) return;
+  g.child_running = true;
+  Restore_Now();
+}
+
+void WindowsConsole::Resume_After_Child() {
+  if (!started_ || closed_) return;
+  g.child_running = false;
+  Enter_Now();
+  Read_Size();
+  shown_.reset();
+  showing_notice_ = false;
+  Repaint();
+}
+
+void WindowsConsole::Write_All(const std::string& bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    DWORD written = 0;
+    if (!WriteFile(out_, p, static_cast<DWORD>(left), &written, nullptr) || written == 0)
+      return;  // the console is gone; nothing can be shown
+    p += written;
+    left -= written;
+  }
+}
+
+void WindowsConsole::Read_Size() {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  // Only the output's size matters: frames written to a file always fit.
+  if (GetConsoleScreenBufferInfo(out_, &info)) {
+    target_.columns = info.srWindow.Right - info.srWindow.Left + 1;
+    target_.rows = info.srWindow.Bottom - info.srWindow.Top + 1;
+  } else {
+    target_.columns = target_.rows = 0;
+  }
+}
+
+void WindowsConsole::Handle_Events() {
+  if (!resized_) return;
+  resized_ = false;
+  Read_Size();
+  shown_.reset();
+  showing_notice_ = false;
+}
+
+void WindowsConsole::Repaint() {
+  if (have_last_) {
+    ScreenGrid grid = last_;
+    Show(grid);
+  }
+}
+
+void WindowsConsole::Show(const ScreenGrid& grid) {
+  Handle_Events();
+  if (&grid != &last_) last_ = grid;
+  have_last_ = true;
+  last_render_ms_ = Now_Ms();
+  if (!g.active) return;  // not started, given to a child, or restored
+  if (target_.Too_Small_For(grid)) {
+    if (!showing_notice_) Write_All(Render_Too_Small(grid, target_));
+    showing_notice_ = true;
+    shown_.reset();
+    return;
+  }
+  showing_notice_ = false;
+  Write_All(Render_Frame(shown_.get(), grid, target_));
+  if (shown_)
+    *shown_ = grid;
+  else
+    shown_.reset(new ScreenGrid(grid));
+}
+
+bool WindowsConsole::Tick(const ScreenGrid& grid) {
+  // Reading the clock on every call would cost more than the work it paces.
+  if ((++tick_count_ & 63) == 0 && Now_Ms() - last_render_ms_ >= 33) Show(grid);
+  return g.stop_signal != 0;
+}
+
+int WindowsConsole::Stop_Key() {
+  final_key_ = Key_Stop;
+  return Key_Stop;
+}
+
+int WindowsConsole::Read_Key() {
+  if (final_key_ != 0) return final_key_;
+  return input_ == Input::Console ? Read_Console_Key() : Read_Byte_Key();
+}
+
+int WindowsConsole::Read_Console_Key() {
+  for (;;) {
+    if (g.stop_signal) return Stop_Key();
+    if (resized_) {
+      Handle_Events();
+      Repaint();
+    }
+    if (next_key_ < keys_.size()) {
+      int key = keys_[next_key_++];
+      if (next_key_ == keys_.size()) {
+        keys_.clear();
+        next_key_ = 0;
+      }
+      return key;
+    }
+    HANDLE waits[2] = {in_, g.wake};
+    DWORD ready = WaitForMultipleObjects(2, waits, FALSE, INFINITE);
+    if (ready == WAIT_OBJECT_0 + 1) continue;
+    INPUT_RECORD records[64];
+    DWORD count = 0;
+    if (ready != WAIT_OBJECT_0 || !ReadConsoleInputW(in_, records, 64, &count)) {
+      final_key_ = Key_End;  // the console is gone
+      return Key_End;
+    }
+    for (DWORD i = 0; i < count; ++i) {
+      const INPUT_RECORD& r = records[i];
+      if (r.EventType == WINDOW_BUFFER_SIZE_EVENT) {
+        resized_ = true;
+      } else if (r.EventType == KEY_EVENT) {
+        ConsoleKeyEvent event;
+        event.Key_Down = r.Event.KeyEvent.bKeyDown != 0;
+        event.Repeat_Count = r.Event.KeyEvent.wRepeatCount;
+        event.Virtual_Key = r.Event.KeyEvent.wVirtualKeyCode;
+        event.Character = static_cast<char16_t>(r.Event.KeyEvent.uChar.UnicodeChar);
+        event.Control_Keys = r.Event.KeyEvent.dwControlKeyState;
+        translator_.Translate(event, &keys_);
+      }
+    }
+  }
+}
+
+bool WindowsConsole::Read_Bytes(int timeout_ms) {
+  char bytes[512];
+  DWORD got = 0;
+  if (input_ == Input::Pipe && peek_works_) {
+    // A pipe cannot be waited on: look at it between short waits for a
+    // stop event, so that Ctrl-C still ends a wait for scripted keys.
+    int64_t start = Now_Ms();
+    for (;;) {
+      DWORD available = 0;
+      if (!PeekNamedPipe(in_, nullptr, 0, nullptr, &available, nullptr)) {
+        if (GetLastError() == ERROR_BROKEN_PIPE) {
+          input_ended_ = true;
+          return false;
+        }
+        peek_works_ = false;  // read it as a file
+        break;
+      }
+      if (available > 0) {
+        if (!ReadFile(in_, bytes, available < sizeof bytes ? available : sizeof bytes, &got,
+                      nullptr) ||
+            got == 0) {
+          input_ended_ = true;
+          return false;
+        }
+        decoder_.Feed(std::string_view(bytes, got));
+        return true;
+      }
+      if (g.stop_signal) return false;
+      if (timeout_ms >= 0 && Now_Ms() - start >= timeout_ms) return false;
+      WaitForSingleObject(g.wake, 10);
+      if (g.stop_signal) return false;
+    }
+  }
+  if (!ReadFile(in_, bytes, sizeof bytes, &got, nullptr) || got == 0) {
+    input_ended_ = true;  // end of the file or pipe
+    return false;
+  }
+  decoder_.Feed(std::string_view(bytes, got));
+  return true;
+}
+
+int WindowsConsole::Read_Byte_Key() {
+  for (;;) {
+    if (g.stop_signal) return Stop_Key();
+    if (resized_) {
+      Handle_Events();
+      Repaint();
+    }
+    int key = decoder_.Next_Key(input_ended_);
+    if (key != Key_None) return key;
+    if (input_ended_) {
+      final_key_ = Key_End;
+      return Key_End;
+    }
+    bool pending = decoder_.Has_Pending();
+    if (!Read_Bytes(pending ? Escape_Timeout_Ms : -1) && pending && !g.stop_signal) {
+      key = decoder_.Next_Key(true);
+      if (key != Key_None) return key;
+    }
+  }
+}
+
+void WindowsConsole::Discard_Typeahead() {
+  // Keys from a pipe or file are a script: none is dropped.
+  if (input_ != Input::Console) return;
+  FlushConsoleInputBuffer(in_);
+  keys_.clear();
+  next_key_ = 0;
+  translator_.Discard();
+}
+
+}  // namespace wirlo
