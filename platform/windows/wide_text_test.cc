@@ -28,7 +28,8 @@ TEST(WindowsNames, TypedUtf8BecomesUtf16) {
 }
 
 TEST(WindowsNames, Utf16BecomesUtf8) {
-  EXPECT_EQ(Utf16_To_Utf8(u"C:\\Users\\J\u00fcrgen\\wirlo.exe"), "C:\\Users\\J\xc3\xbcrgen\\wirlo.exe");
+  EXPECT_EQ(Utf16_To_Utf8(u"C:\\Users\\J\u00fcrgen\\wirlo.exe"),
+            "C:\\Users\\J\xc3\xbcrgen\\wirlo.exe");
   EXPECT_EQ(Utf16_To_Utf8(u"\U0001F600"), "\xf0\x9f\x98\x80");
   EXPECT_EQ(Utf16_To_Utf8(std::u16string(1, char16_t(0xD800)) + u"x"), "\xef\xbf\xbdx");
   EXPECT_EQ(Utf8_To_Utf16(Utf16_To_Utf8(u"r\u00e9sum\u00e9 \u2550")), u"r\u00e9sum\u00e9 \u2550");

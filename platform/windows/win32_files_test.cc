@@ -42,9 +42,9 @@ TEST_F(WindowsFilesTest, ReadsAtOffsetsFindingNamesIgnoringCase) {
 TEST_F(WindowsFilesTest, OpensWhatAnotherProgramHoldsOpenForWriting) {
   dir.Write("NAME2.DAT", "names");
   // As the genealogy program itself would hold it.
-  HANDLE writer = CreateFileW(L"NAME2.DAT", GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE writer =
+      CreateFileW(L"NAME2.DAT", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
   int h = files.Open_Read("NAME2.DAT");
   EXPECT_GE(h, 0);

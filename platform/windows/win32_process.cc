@@ -30,8 +30,8 @@ int WindowsProcessStarter::Run_Program(const std::string& dos_name,
   DWORD length = GetFullPathNameW(name.c_str(), MAX_PATH * 4, full, nullptr);
   if (length == 0 || length >= MAX_PATH * 4) return -1;
 
-  std::wstring line = Wide(Windows_Command_Line(argv.empty() ? std::vector<std::string>{dos_name}
-                                                             : argv));
+  std::wstring line =
+      Wide(Windows_Command_Line(argv.empty() ? std::vector<std::string>{dos_name} : argv));
   std::vector<wchar_t> command(line.begin(), line.end());
   command.push_back(L'\0');
   STARTUPINFOW startup = {};

@@ -1,0 +1,139 @@
+// PHOTO.DRV for Windows: checks that the picture reads as a GIF or BMP, as
+// the terminal viewer does, then opens it in the user's own picture viewer
+// and waits for a key, so that Wirlo's "run and wait" holds.
+// Usage: PHOTO.DRV ~RIN12.GIF
+#include <windows.h>
+
+#include <objbase.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "photo_viewer/photo_file.h"
+#include "photo_viewer/picture.h"
+#include "platform/keyboard.h"
+#include "platform/windows/console_keys.h"
+#include "platform/windows/console_modes.h"
+#include "platform/windows/wide_text.h"
+
+namespace wirlo {
+namespace {
+
+// The console's modes through the Windows API.
+class ViewerConsole : public ConsoleModeApi {
+ public:
+  ViewerConsole()
+      : in_(GetStdHandle(STD_INPUT_HANDLE)), out_(GetStdHandle(STD_OUTPUT_HANDLE)) {}
+  bool Get_Input_Mode(uint32_t* mode) override { return Get(in_, mode); }
+  bool Set_Input_Mode(uint32_t mode) override { return SetConsoleMode(in_, mode) != 0; }
+  bool Get_Output_Mode(uint32_t* mode) override { return Get(out_, mode); }
+  bool Set_Output_Mode(uint32_t mode) override { return SetConsoleMode(out_, mode) != 0; }
+  uint32_t Get_Input_Code_Page() override { return GetConsoleCP(); }
+  uint32_t Get_Output_Code_Page() override { return GetConsoleOutputCP(); }
+  bool Set_Input_Code_Page(uint32_t code_page) override { return SetConsoleCP(code_page) != 0; }
+  bool Set_Output_Code_Page(uint32_t code_page) override {
+    return SetConsoleOutputCP(code_page) != 0;
+  }
+
+  void Write(const std::string& text) {
+    DWORD written;
+    WriteFile(out_, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+  }
+
+  // Waits for a key, or for the end of the input.
+  void Wait_For_Key(bool input_is_console) {
+    if (!input_is_console) {
+      char byte;
+      DWORD got;
+      ReadFile(in_, &byte, 1, &got, nullptr);
+      return;
+    }
+    ConsoleKeyTranslator translator;
+    for (;;) {
+      INPUT_RECORD record;
+      DWORD count = 0;
+      if (!ReadConsoleInputW(in_, &record, 1, &count) || count == 0) return;
+      if (record.EventType != KEY_EVENT) continue;
+      ConsoleKeyEvent event;
+      event.Key_Down = record.Event.KeyEvent.bKeyDown != 0;
+      event.Repeat_Count = 1;
+      event.Virtual_Key = record.Event.KeyEvent.wVirtualKeyCode;
+      event.Character = static_cast<char16_t>(record.Event.KeyEvent.uChar.UnicodeChar);
+      event.Control_Keys = record.Event.KeyEvent.dwControlKeyState;
+      std::vector<int> keys;
+      translator.Translate(event, &keys);
+      if (!keys.empty()) return;
+    }
+  }
+
+ private:
+  static bool Get(HANDLE h, uint32_t* mode) {
+    DWORD m = 0;
+    if (h == nullptr || h == INVALID_HANDLE_VALUE || !GetConsoleMode(h, &m)) return false;
+    *mode = m;
+    return true;
+  }
+  HANDLE in_, out_;
+};
+
+// Ctrl-C ends the wait for a key as any key does.
+BOOL WINAPI On_Console_Event(DWORD event) {
+  return event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT;
+}
+
+// Opens the picture in the program Windows has for it; "" or the reason.
+std::string Open_In_Picture_Viewer(const std::string& path) {
+  std::u16string wide = Utf8_To_Utf16(path);
+  wchar_t full[MAX_PATH * 4];
+  DWORD n = GetFullPathNameW(reinterpret_cast<const wchar_t*>(wide.c_str()), MAX_PATH * 4, full,
+                             nullptr);
+  if (n == 0 || n >= MAX_PATH * 4) return "cannot find its folder";
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  SHELLEXECUTEINFOW info = {};
+  info.cbSize = sizeof info;
+  info.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+  info.lpVerb = L"open";
+  info.lpFile = full;
+  info.nShow = SW_SHOWNORMAL;
+  if (ShellExecuteExW(&info)) return "";
+  return GetLastError() == ERROR_NO_ASSOCIATION ? "no picture viewer is set up for it"
+                                                : "the picture viewer did not start";
+}
+
+int Run_Viewer(const std::string& argument) {
+  const std::string name = Photo_Name_From_Argument(argument);
+  Picture picture;
+  std::string reason;
+  std::string path;
+  bool shown = Load_Photo(name, &picture, &reason) == 0;
+  if (shown && Find_Photo_File(name, &path) == 0) {
+    reason = Open_In_Picture_Viewer(path);
+    shown = reason.empty();
+  }
+
+  ViewerConsole console;
+  ConsoleModeKeeper modes;
+  modes.Enter(console);
+  SetConsoleCtrlHandler(On_Console_Event, TRUE);
+  if (shown)
+    console.Write(name + " shown in your picture viewer  Press any key");
+  else
+    console.Write("PHOTO.DRV: cannot show " + name + ": " + reason + "  Press any key");
+  console.Wait_For_Key(modes.Input_Is_Console());
+  console.Write("\r\n");
+  modes.Restore(console);
+  return shown ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace wirlo
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 2) {
+    fputs("usage: PHOTO.DRV ~PICTURE.GIF  (a GIF or BMP file; the tilde is optional)\n", stderr);
+    return 2;
+  }
+  std::wstring argument = argv[1];
+  return wirlo::Run_Viewer(wirlo::Utf16_To_Utf8(std::u16string(argument.begin(), argument.end())));
+}
