@@ -121,6 +121,9 @@ LONG WINAPI On_Crash(EXCEPTION_POINTERS*) {
   return EXCEPTION_CONTINUE_SEARCH;
 }
 
+// The most written to the console in one call.
+constexpr size_t Write_Piece = 1024;
+
 int64_t Now_Ms() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
@@ -197,14 +200,25 @@ void WindowsConsole::Resume_After_Child() {
 }
 
 void WindowsConsole::Write_All(const std::string& bytes) {
-  const char* p = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    DWORD written = 0;
-    if (!WriteFile(out_, p, static_cast<DWORD>(left), &written, nullptr) || written == 0)
-      return;  // the console is gone; nothing can be shown
-    p += written;
-    left -= written;
+  // In pieces that end before an escape sequence, so that no console reads
+  // a sequence or a character cut in two.
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.size();
+    if (end - start > Write_Piece) {
+      end = bytes.rfind('\x1b', start + Write_Piece);
+      if (end == std::string::npos || end <= start) end = start + Write_Piece;
+    }
+    const char* p = bytes.data() + start;
+    size_t left = end - start;
+    while (left > 0) {
+      DWORD written = 0;
+      if (!WriteFile(out_, p, static_cast<DWORD>(left), &written, nullptr) || written == 0)
+        return;  // the console is gone; nothing can be shown
+      p += written;
+      left -= written;
+    }
+    start = end;
   }
 }
 
