@@ -33,9 +33,9 @@ std::string Record_Of(const std::string& gedcom, const std::string& head) {
 struct Sample : TestDatabase {
   Sample() { Open(Build_Sample_Family()); }
   std::string Gedcom() {
-    GedcomModel model;
-    Load_Gedcom_Model(db, model);
-    return Write_Gedcom(model);
+    StringSink out;
+    Write_Gedcom_Database(db, GedcomSettings{}, out);
+    return out.Text;
   }
 };
 
@@ -74,7 +74,7 @@ TEST(GedcomSampleTest, WritesTheRecordsOfTheSample) {
             "1 MARR\n2 DATE AFT 1853\n2 PLAC Cincinnati, Hamilton, Ohio, USA\n");
   EXPECT_EQ(Record_Of(out, "0 @F8@ FAM"),
             "0 @F8@ FAM\n1 HUSB @I20@\n1 WIFE @I14@\n1 CHIL @I29@\n"
-            "1 MARR\n2 DATE 1 SEP 1870\n2 PLAC Cincinnati, Hamilton, Ohio, USA\n1 DIV Y\n");
+            "1 MARR\n2 DATE 1 SEP 1870\n2 PLAC Cincinnati, Hamilton, Ohio, USA\n1 DIV\n");
   EXPECT_EQ(Record_Of(out, "0 @F24@ FAM"), "0 @F24@ FAM\n1 WIFE @I32@\n1 CHIL @I63@\n");
   EXPECT_EQ(Record_Of(out, "0 @F25@ FAM"), "0 @F25@ FAM\n1 HUSB @I41@\n1 MARR\n2 PLAC Columbus\n");
   EXPECT_EQ(out.find("@I17@"), std::string::npos);
