@@ -1,14 +1,18 @@
 #include "gedcom/gedcom_test_support.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace wirlo {
 
@@ -23,7 +27,7 @@ TempFolder::~TempFolder() {
 }
 
 ProgramRun Run_Program(const std::vector<std::string>& argv, const std::string& cwd,
-                       const std::vector<std::string>& env) {
+                       const std::vector<std::string>& env, int timeout_seconds) {
   ProgramRun run;
   TempFolder out;
   std::string out_path = out / "out", err_path = out / "err";
@@ -45,8 +49,21 @@ ProgramRun Run_Program(const std::vector<std::string>& argv, const std::string& 
     _exit(127);
   }
   int status = 0;
-  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-    run.Status = WEXITSTATUS(status);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
+  while (pid > 0) {
+    pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) {
+      if (WIFEXITED(status)) run.Status = WEXITSTATUS(status);
+      break;
+    }
+    if (done < 0 && errno != EINTR) break;
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   run.Out = Read_Whole_File(out_path);
   run.Err = Read_Whole_File(err_path);
   return run;

@@ -30,9 +30,10 @@ struct ProgramRun {
 
 // Runs argv[0] (a path) with the arguments in folder cwd ("" for the
 // current one), with env set in its environment ("NAME=value" entries),
-// standard input empty and its output caught.
+// standard input empty and its output caught. A program still running after
+// timeout_seconds is killed (Status -1).
 ProgramRun Run_Program(const std::vector<std::string>& argv, const std::string& cwd = "",
-                       const std::vector<std::string>& env = {});
+                       const std::vector<std::string>& env = {}, int timeout_seconds = 300);
 
 std::string Read_Whole_File(const std::string& path);
 // The sorted names in a folder.
