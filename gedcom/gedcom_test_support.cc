@@ -14,6 +14,8 @@
 #include <sstream>
 #include <thread>
 
+#include "gedcom/gedcom_text.h"
+
 namespace wirlo {
 
 TempFolder::TempFolder() {
@@ -74,6 +76,17 @@ std::string Read_Whole_File(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+std::string Long_Line(const std::string& gedcom) {
+  size_t start = 0, number = 1;
+  for (; start < gedcom.size(); ++number) {
+    size_t end = gedcom.find('\n', start);
+    if (end == std::string::npos || end + 1 - start > Gedcom_Line_Limit)
+      return "line " + std::to_string(number) + ": " + gedcom.substr(start, 300);
+    start = end + 1;
+  }
+  return std::string();
 }
 
 std::vector<std::string> Folder_Names(const std::string& path) {

@@ -36,6 +36,10 @@ ProgramRun Run_Program(const std::vector<std::string>& argv, const std::string& 
                        const std::vector<std::string>& env = {}, int timeout_seconds = 300);
 
 std::string Read_Whole_File(const std::string& path);
+// The first line of a GEDCOM text that is longer than Gedcom_Line_Limit
+// bytes with its line feed, or has none, with its line number; "" when
+// every line fits.
+std::string Long_Line(const std::string& gedcom);
 // The sorted names in a folder.
 std::vector<std::string> Folder_Names(const std::string& path);
 
