@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,9 +54,11 @@ ProgramRun Run_Program(const std::vector<std::string>& argv, const std::string& 
   int status = 0;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
   while (pid > 0) {
-    pid_t done = waitpid(pid, &status, WNOHANG);
+    struct rusage usage;
+    pid_t done = wait4(pid, &status, WNOHANG, &usage);
     if (done == pid) {
       if (WIFEXITED(status)) run.Status = WEXITSTATUS(status);
+      run.Peak_Kb = usage.ru_maxrss;
       break;
     }
     if (done < 0 && errno != EINTR) break;

@@ -26,6 +26,7 @@ class TempFolder {
 struct ProgramRun {
   int Status = -1;  // the exit status, -1 when it did not exit normally
   std::string Out, Err;
+  long Peak_Kb = 0;  // the program's peak resident memory
 };
 
 // Runs argv[0] (a path) with the arguments in folder cwd ("" for the
