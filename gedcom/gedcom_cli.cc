@@ -27,15 +27,16 @@
 namespace wirlo {
 
 const char* const Gedcom_Usage =
-    "Usage: wirlo-gedcom [DIR] [-o FILE]\n"
+    "Usage: wirlo-gedcom [DIR] [-o FILE] [--media-root PICTURES | --no-media]\n"
     "Writes the PAF 2 database in folder DIR (the current folder by default) as\n"
     "one GEDCOM 5.5.1 file in UTF-8, to FILE or to standard output. The database\n"
     "is only read.\n"
     "\n"
     "  -o, --output FILE   write the GEDCOM file to FILE\n"
-    "  --media-root DIR    name the pictures by their paths in folder DIR\n"
-    "                      (absolute), not relative to the GEDCOM file\n"
-    "  --no-media          leave the pictures (RIN<n>.GIF ...) out\n"
+    "  --media-root PICTURES\n"
+    "                      name the pictures (RIN<n>.GIF ...) by absolute paths\n"
+    "                      in folder PICTURES, not from the GEDCOM file's folder\n"
+    "  --no-media          leave the pictures out\n"
     "  -h, --help          show this help\n"
     "\n"
     "SOURCE_DATE_EPOCH, when set, dates the file instead of the clock.\n"
