@@ -191,7 +191,7 @@ bool Load_Names(PafDatabase& db, const FolderFiles& files, std::string& complain
   uint32_t needed = (uint32_t{db.Name_Count} + 1) * Name_Record_Size;
   if (db.Names.State == 1 && db.Names.Length >= needed) return true;
   complaint = "cannot read " + files.Path_Of(Name_File) + ": " +
-              (db.Names.State != 1 ? "not enough memory"
+              (db.Names.State != 1 ? "it cannot be loaded"
                : error != 0        ? std::strerror(error)
                                    : "the file came up short");
   return false;
