@@ -1,10 +1,7 @@
 #include "gedcom/gedcom_cli.h"
 
-#include <fcntl.h>
 #include <strings.h>
-#include <sys/stat.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -22,7 +19,8 @@
 #include "paf/paf_database.h"
 #include "paf/paf_host.h"
 #include "platform/memory.h"
-#include "platform/posix_clock.h"
+#include "platform/native_services.h"
+#include "platform/output_file.h"
 
 namespace wirlo {
 
@@ -88,16 +86,12 @@ int Fail(const std::string& text) {
   return Gedcom_Exit_Failed;
 }
 
-bool Same_Inode(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// The PAF file of the folder that st is, or null.
-const char* Paf_File_Of(FolderFiles& files, const struct stat& st) {
+// The PAF file of the folder that id is, or null.
+const char* Paf_File_Of(FolderFiles& files, const FileIdentity& id) {
   for (const char* name : Paf_Files) {
     std::string path = files.Path_Of(name);
-    struct stat paf;
-    if (!path.empty() && stat(path.c_str(), &paf) == 0 && Same_Inode(paf, st)) return name;
+    FileIdentity paf;
+    if (!path.empty() && Identity_Of_Path(path, &paf) && paf == id) return name;
   }
   return nullptr;
 }
@@ -105,16 +99,16 @@ const char* Paf_File_Of(FolderFiles& files, const struct stat& st) {
 // The PAF file of the folder that output names, existing or not, or null.
 const char* Paf_File_Named(FolderFiles& files, const std::string& folder,
                            const std::string& output) {
-  struct stat st;
-  if (stat(output.c_str(), &st) == 0) {
-    if (const char* name = Paf_File_Of(files, st)) return name;
+  FileIdentity id;
+  if (Identity_Of_Path(output, &id)) {
+    if (const char* name = Paf_File_Of(files, id)) return name;
   }
-  size_t slash = output.find_last_of('/');
+  size_t slash = output.find_last_of(Folder_Separators());
   std::string base = slash == std::string::npos ? output : output.substr(slash + 1);
   std::string parent = slash == std::string::npos ? "." : output.substr(0, slash + 1);
-  struct stat parent_st, folder_st;
-  if (stat(parent.c_str(), &parent_st) != 0 || stat(folder.c_str(), &folder_st) != 0 ||
-      !Same_Inode(parent_st, folder_st))
+  FileIdentity parent_id, folder_id;
+  if (!Identity_Of_Path(parent, &parent_id) || !Identity_Of_Path(folder, &folder_id) ||
+      !(parent_id == folder_id))
     return nullptr;
   for (const char* name : Paf_Files) {
     if (strcasecmp(base.c_str(), name) == 0) return name;
@@ -122,35 +116,26 @@ const char* Paf_File_Named(FolderFiles& files, const std::string& folder,
   return nullptr;
 }
 
-// The GEDCOM text to a descriptor, in large writes.
-class FdSink : public GedcomSink {
+// The GEDCOM text to an output file, in large writes.
+class FileSink : public GedcomSink {
  public:
-  explicit FdSink(int fd) : fd_(fd) { buffer_.reserve(Buffer_Size); }
-  int Error = 0;  // errno of the failed write
+  explicit FileSink(OutputFile& file) : file_(file) { buffer_.reserve(Buffer_Size); }
+  std::string Error;  // why a write failed
 
   bool Write(std::string_view text) override {
     buffer_.append(text);
     return buffer_.size() < Buffer_Size || Flush();
   }
   bool Flush() {
-    if (Error != 0) return false;
-    size_t done = 0;
-    while (done < buffer_.size()) {
-      ssize_t put = write(fd_, buffer_.data() + done, buffer_.size() - done);
-      if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) {
-        Error = put < 0 ? errno : EIO;
-        return false;
-      }
-      done += static_cast<size_t>(put);
-    }
+    if (!Error.empty()) return false;
+    if (!file_.Write(buffer_, &Error)) return false;
     buffer_.clear();
     return true;
   }
 
  private:
   static constexpr size_t Buffer_Size = 64 * 1024;
-  int fd_;
+  OutputFile& file_;
   std::string buffer_;
 };
 
@@ -159,7 +144,7 @@ class FdSink : public GedcomSink {
 bool File_Date(LocalTime& date, std::string& complaint) {
   const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
   if (epoch == nullptr || *epoch == '\0') {
-    date = PosixClock().Local_Now();
+    date = Native_Clock()->Local_Now();
     return true;
   }
   char* end = nullptr;
@@ -305,9 +290,8 @@ int Run_Gedcom_Tool(const std::vector<std::string>& args) {
   if (!File_Date(settings.Date, complaint)) return Fail(complaint);
 
   const std::string& folder = options.Folder;
-  struct stat st;
-  if (stat(folder.c_str(), &st) != 0) return Fail(folder + ": " + std::strerror(errno));
-  if (!S_ISDIR(st.st_mode)) return Fail(folder + ": not a folder");
+  std::string folder_problem = Folder_Problem(folder);
+  if (!folder_problem.empty()) return Fail(folder + ": " + folder_problem);
   FolderFiles files(folder);
   // Each file must be a regular one that reads: a tree written from a
   // folder whose NAME2.DAT is unreadable would be one of nameless people.
@@ -320,8 +304,8 @@ int Run_Gedcom_Tool(const std::vector<std::string>& args) {
   if (!options.Output.empty()) {
     if (const char* name = Paf_File_Named(files, folder, options.Output))
       return Fail("refusing to write over the database file " + std::string(name));
-  } else if (fstat(STDOUT_FILENO, &st) == 0) {
-    if (const char* name = Paf_File_Of(files, st))
+  } else if (FileIdentity out_id; Identity_Of_Standard_Output(&out_id)) {
+    if (const char* name = Paf_File_Of(files, out_id))
       return Fail("refusing to write over the database file " + std::string(name));
   }
 
@@ -340,45 +324,44 @@ int Run_Gedcom_Tool(const std::vector<std::string>& args) {
       return path.size() > folder.size() + 1 ? path.substr(folder.size() + 1) : dos_name;
     };
   }
-  host.Progress_Wanted = isatty(STDERR_FILENO) && uint32_t{db.RIN_Count} + db.MRIN_Count >= 2000;
+  host.Progress_Wanted =
+      Standard_Error_Is_Terminal() && uint32_t{db.RIN_Count} + db.MRIN_Count >= 2000;
 
   GedcomLoadReport report;
+  OutputFile file;
   if (options.Output.empty()) {
-    FdSink out(STDOUT_FILENO);
+    file.Use_Standard_Output();
+    FileSink out(file);
     report = Write_Gedcom_Database(db, settings, out);
     if (!report.Written || !out.Flush())
-      return Fail(std::string("cannot write to standard output: ") + std::strerror(out.Error));
+      return Fail("cannot write to standard output: " + out.Error);
   } else {
     // Emptied only once the open file is known not to be a database file,
     // whatever path led to it.
-    int fd = open(options.Output.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return Fail("cannot create " + options.Output + ": " + std::strerror(errno));
-    struct stat out_st;
-    bool known = fstat(fd, &out_st) == 0;
-    if (known) {
-      if (const char* name = Paf_File_Of(files, out_st)) {
-        close(fd);
+    std::string reason;
+    if (!file.Open(options.Output, &reason))
+      return Fail("cannot create " + options.Output + ": " + reason);
+    FileIdentity out_id;
+    if (file.Identity(&out_id)) {
+      if (const char* name = Paf_File_Of(files, out_id))
         return Fail("refusing to write over the database file " + std::string(name));
-      }
     }
-    bool regular = known && S_ISREG(out_st.st_mode);
-    if (regular && ftruncate(fd, 0) != 0) {
-      int saved = errno;
-      close(fd);
-      return Fail("cannot create " + options.Output + ": " + std::strerror(saved));
-    }
-    FdSink out(fd);
+    bool regular = file.Is_Regular();
+    if (regular && !file.Empty(&reason))
+      return Fail("cannot create " + options.Output + ": " + reason);
+    FileSink out(file);
     report = Write_Gedcom_Database(db, settings, out);
     bool written = report.Written && out.Flush();
-    int saved = out.Error;
-    if (close(fd) != 0 && written) {
+    reason = out.Error;
+    std::string close_reason;
+    if (!file.Close(&close_reason) && written) {
       written = false;
-      saved = errno;
+      reason = close_reason;
     }
     if (!written) {
       // A cut-off GEDCOM file would pass for a whole one.
-      if (regular) unlink(options.Output.c_str());
-      return Fail("cannot write " + options.Output + ": " + std::strerror(saved));
+      if (regular) file.Remove();
+      return Fail("cannot write " + options.Output + ": " + reason);
     }
   }
   Release_Name_Table(db);

@@ -4,16 +4,18 @@
 #ifndef WIRLO_GEDCOM_GEDCOM_FILES_H_
 #define WIRLO_GEDCOM_GEDCOM_FILES_H_
 
+#include <memory>
 #include <string>
 
 #include "platform/files.h"
-#include "platform/posix_files.h"
+#include "platform/native_services.h"
 
 namespace wirlo {
 
 class FolderFiles : public FileSystem {
  public:
-  explicit FolderFiles(std::string folder) : folder_(std::move(folder)) {}
+  explicit FolderFiles(std::string folder)
+      : folder_(std::move(folder)), files_(Native_File_System()) {}
 
   // The path a bare name leads to in the folder, or "" when none.
   std::string Path_Of(const std::string& name) const;
@@ -23,15 +25,15 @@ class FolderFiles : public FileSystem {
   // Opened without waiting, so a FIFO cannot hold the program.
   std::string Unreadable_Reason(const std::string& name) const;
 
-  int Open_Read(const std::string& name) override { return files_.Open_Read(In_Folder(name)); }
-  int64_t File_Length(int handle) override { return files_.File_Length(handle); }
+  int Open_Read(const std::string& name) override { return files_->Open_Read(In_Folder(name)); }
+  int64_t File_Length(int handle) override { return files_->File_Length(handle); }
   int64_t Read_At(int handle, uint32_t offset, void* buffer, size_t count) override {
-    return files_.Read_At(handle, offset, buffer, count);
+    return files_->Read_At(handle, offset, buffer, count);
   }
-  void Close(int handle) override { files_.Close(handle); }
-  bool Exists(const std::string& name) override { return files_.Exists(In_Folder(name)); }
+  void Close(int handle) override { files_->Close(handle); }
+  bool Exists(const std::string& name) override { return files_->Exists(In_Folder(name)); }
   bool Same_File(const std::string& a, const std::string& b) override {
-    return files_.Same_File(In_Folder(a), In_Folder(b));
+    return files_->Same_File(In_Folder(a), In_Folder(b));
   }
   // Always null: the database folder is never written.
   std::unique_ptr<TextFile> Create_Text(const std::string&) override { return nullptr; }
@@ -40,7 +42,7 @@ class FolderFiles : public FileSystem {
   std::string In_Folder(const std::string& name) const { return folder_ + "/" + name; }
 
   std::string folder_;
-  PosixFileSystem files_;
+  std::unique_ptr<FileSystem> files_;
 };
 
 }  // namespace wirlo

@@ -1,6 +1,4 @@
 // Finding and reading the photo file with POSIX calls.
-#include "photo_viewer/photo_file.h"
-
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -8,6 +6,8 @@
 #include <unistd.h>
 
 #include <cstring>
+
+#include "photo_viewer/photo_file.h"
 
 namespace wirlo {
 

@@ -63,8 +63,7 @@ int Read_Photo_File(const std::string& path, std::string* bytes, std::string* re
   size_t done = 0;
   while (done < bytes->size()) {
     DWORD got = 0;
-    if (!ReadFile(file, &(*bytes)[done], static_cast<DWORD>(bytes->size() - done), &got,
-                  nullptr)) {
+    if (!ReadFile(file, &(*bytes)[done], static_cast<DWORD>(bytes->size() - done), &got, nullptr)) {
       *reason = "cannot read file (" + Last_Error_Text() + ")";
       CloseHandle(file);
       bytes->clear();

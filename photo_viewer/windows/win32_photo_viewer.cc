@@ -2,10 +2,9 @@
 // the terminal viewer does, then opens it in the user's own picture viewer
 // and waits for a key, so that Wirlo's "run and wait" holds.
 // Usage: PHOTO.DRV ~RIN12.GIF
-#include <windows.h>
-
 #include <objbase.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <string>
 #include <vector>
@@ -23,8 +22,7 @@ namespace {
 // The console's modes through the Windows API.
 class ViewerConsole : public ConsoleModeApi {
  public:
-  ViewerConsole()
-      : in_(GetStdHandle(STD_INPUT_HANDLE)), out_(GetStdHandle(STD_OUTPUT_HANDLE)) {}
+  ViewerConsole() : in_(GetStdHandle(STD_INPUT_HANDLE)), out_(GetStdHandle(STD_OUTPUT_HANDLE)) {}
   bool Get_Input_Mode(uint32_t* mode) override { return Get(in_, mode); }
   bool Set_Input_Mode(uint32_t mode) override { return SetConsoleMode(in_, mode) != 0; }
   bool Get_Output_Mode(uint32_t* mode) override { return Get(out_, mode); }
@@ -86,8 +84,8 @@ BOOL WINAPI On_Console_Event(DWORD event) {
 std::string Open_In_Picture_Viewer(const std::string& path) {
   std::u16string wide = Utf8_To_Utf16(path);
   wchar_t full[MAX_PATH * 4];
-  DWORD n = GetFullPathNameW(reinterpret_cast<const wchar_t*>(wide.c_str()), MAX_PATH * 4, full,
-                             nullptr);
+  DWORD n =
+      GetFullPathNameW(reinterpret_cast<const wchar_t*>(wide.c_str()), MAX_PATH * 4, full, nullptr);
   if (n == 0 || n >= MAX_PATH * 4) return "cannot find its folder";
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   SHELLEXECUTEINFOW info = {};

@@ -88,8 +88,9 @@ TEST(ConsoleModeKeeper, LeavesHandlesThatAreNoConsoleAlone) {
     ASSERT_TRUE(keeper.Enter(console)) << c.what;
     EXPECT_EQ(keeper.Input_Is_Console(), c.input_is_console) << c.what;
     EXPECT_EQ(keeper.Output_Is_Console(), c.output_is_console) << c.what;
-    if (!c.input_is_console && !c.output_is_console)
+    if (!c.input_is_console && !c.output_is_console) {
       EXPECT_EQ(console.output_code_page, 437u) << c.what << ": no console, nothing to set";
+    }
     keeper.Restore(console);
     EXPECT_EQ(console.input_mode, 0x1F7u) << c.what;
     EXPECT_EQ(console.output_mode, 0x3u) << c.what;

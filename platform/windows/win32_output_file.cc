@@ -97,7 +97,8 @@ bool OutputFile::Is_Regular() const {
   BY_HANDLE_FILE_INFORMATION info;
   HANDLE h = Handle_Of(handle_);
   return h != INVALID_HANDLE_VALUE && GetFileType(h) == FILE_TYPE_DISK &&
-         GetFileInformationByHandle(h, &info) && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+         GetFileInformationByHandle(h, &info) &&
+         !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool OutputFile::Empty(std::string* reason) {

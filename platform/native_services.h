@@ -1,0 +1,37 @@
+// The real services a companion program uses without a console, on the
+// system it runs on: its arguments, the files found by their DOS names and
+// the clock. POSIX and Windows each have their own implementation.
+#ifndef WIRLO_PLATFORM_NATIVE_SERVICES_H_
+#define WIRLO_PLATFORM_NATIVE_SERVICES_H_
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+
+namespace wirlo {
+
+// The arguments after the program name, in UTF-8.
+std::vector<std::string> Program_Arguments(int argc, char** argv);
+
+// The read-only file system of the database files.
+std::unique_ptr<FileSystem> Native_File_System();
+std::unique_ptr<Clock> Native_Clock();
+
+// The path a DOS name leads to: the name itself when it exists, else the
+// one entry of its folder equal to it ignoring case; "" when none.
+std::string Find_Dos_Name(const std::string& name);
+
+// The characters that end a folder in a path ("/", and "\" on Windows).
+const char* Folder_Separators();
+
+// Why the file at path cannot be read: "" when it is a regular file (or a
+// link to one) that opens and reads, else the reason. Opened without
+// waiting, so a FIFO cannot hold the program.
+std::string Unreadable_Reason(const std::string& path);
+
+}  // namespace wirlo
+
+#endif  // WIRLO_PLATFORM_NATIVE_SERVICES_H_
