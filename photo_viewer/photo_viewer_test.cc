@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "photo_viewer/sample_pictures.h"
+#include "sample/sample_pictures.h"
 
 namespace wirlo {
 namespace {
