@@ -41,13 +41,23 @@ bool Starts_With(const std::string& text, const std::string& start) {
 
 // WIRLO_PHOTO_MODE, when it names a mode.
 bool Override(const std::vector<std::string>& environment, PhotoMode* mode) {
+  static const struct {
+    const char* name;
+    PhotoMode mode;
+  } Modes[] = {
+      {"kitty", Photo_Kitty},
+      {"iterm", Photo_Iterm},
+      {"sixel", Photo_Sixel},
+      {"symbols", Photo_Symbols},
+  };
   const std::string wanted = Lower(Value(environment, "WIRLO_PHOTO_MODE"));
-  if (wanted == "kitty") *mode = Photo_Kitty;
-  else if (wanted == "iterm") *mode = Photo_Iterm;
-  else if (wanted == "sixel") *mode = Photo_Sixel;
-  else if (wanted == "symbols") *mode = Photo_Symbols;
-  else return false;
-  return true;
+  for (const auto& m : Modes) {
+    if (wanted == m.name) {
+      *mode = m.mode;
+      return true;
+    }
+  }
+  return false;
 }
 
 // What chafa's terminal database makes of the environment.
@@ -76,8 +86,8 @@ Detected Detect(const std::vector<std::string>& environment) {
 // set, but its pixel protocols do not get through.
 bool In_Multiplexer(const std::vector<std::string>& environment) {
   const std::string term = Value(environment, "TERM");
-  return Is_Set(environment, "TMUX") || Is_Set(environment, "STY") ||
-         Starts_With(term, "screen") || Starts_With(term, "tmux");
+  return Is_Set(environment, "TMUX") || Is_Set(environment, "STY") || Starts_With(term, "screen") ||
+         Starts_With(term, "tmux");
 }
 
 // The pixel protocol the environment names, if any.
@@ -88,10 +98,9 @@ bool Pixel_Mode_From_Environment(const std::vector<std::string>& environment, Ph
     return true;
   }
   const Detected found = Detect(environment);
-  if (found.Kitty) *mode = Photo_Kitty;
-  else if (found.Iterm) *mode = Photo_Iterm;
-  else if (found.Sixel) *mode = Photo_Sixel;
-  else return false;
+  if (!found.Kitty && !found.Iterm && !found.Sixel) return false;
+  // Where a terminal has several, kitty's keeps the most colour and detail.
+  *mode = found.Kitty ? Photo_Kitty : found.Iterm ? Photo_Iterm : Photo_Sixel;
   return true;
 }
 

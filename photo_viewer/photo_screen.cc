@@ -59,9 +59,9 @@ std::string Chafa_Picture(const Picture& picture, int columns, int rows,
   chafa_canvas_config_set_geometry(config, columns, rows);
   chafa_canvas_config_set_cell_geometry(config, terminal.Cell_Width, terminal.Cell_Height);
   chafa_canvas_config_set_pixel_mode(config, Pixel_Mode(output.Mode));
-  chafa_canvas_config_set_canvas_mode(
-      config, output.Mode == Photo_Symbols ? Canvas_Mode(output.Colours)
-                                           : CHAFA_CANVAS_MODE_TRUECOLOR);
+  chafa_canvas_config_set_canvas_mode(config, output.Mode == Photo_Symbols
+                                                  ? Canvas_Mode(output.Colours)
+                                                  : CHAFA_CANVAS_MODE_TRUECOLOR);
   // Few colours show shades better as a pattern of them.
   if (output.Mode == Photo_Symbols && output.Colours == Colours_Ansi_16) {
     chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_ORDERED);
@@ -92,8 +92,8 @@ void Fit_Picture(const Picture& picture, const TerminalSize& terminal, int* colu
   *rows = std::max(1, std::min(Picture_Rows, terminal.Rows - 1));
   const float font_ratio = static_cast<float>(std::max(terminal.Cell_Width, 1)) /
                            static_cast<float>(std::max(terminal.Cell_Height, 1));
-  chafa_calc_canvas_geometry(std::max(picture.Width, 1), std::max(picture.Height, 1), columns,
-                             rows, font_ratio, TRUE, FALSE);
+  chafa_calc_canvas_geometry(std::max(picture.Width, 1), std::max(picture.Height, 1), columns, rows,
+                             font_ratio, TRUE, FALSE);
   *columns = std::max(*columns, 1);
   *rows = std::max(*rows, 1);
 }
