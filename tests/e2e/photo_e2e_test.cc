@@ -18,9 +18,9 @@ struct SamplePhoto {
 };
 
 const SamplePhoto Sample_Photos[] = {
-    {"rin", "1", "RIN1.GIF"},    {"rin", "7", "RIN7.GIF"},    {"rin", "12", "RIN12.GIF"},
-    {"rin", "43", "RIN43.BMP"},  {"rin", "50", "RIN50.GIF"},  {"mrin", "4", "MRIN4.GIF"},
-    {"mrin", "6", "MRIN6.GIF"},  {"mrin", "7", "MRIN7.BMP"},  {"mrin", "20", "MRIN20.GIF"},
+    {"rin", "1", "RIN1.GIF"},   {"rin", "7", "RIN7.GIF"},   {"rin", "12", "RIN12.GIF"},
+    {"rin", "43", "RIN43.BMP"}, {"rin", "50", "RIN50.GIF"}, {"mrin", "4", "MRIN4.GIF"},
+    {"mrin", "6", "MRIN6.GIF"}, {"mrin", "7", "MRIN7.BMP"}, {"mrin", "20", "MRIN20.GIF"},
 };
 
 TEST(PhotoEndToEnd, EverySamplePictureShowsAndWirloComesBackClean) {
