@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include "platform/ascii_fold.h"
+
 extern char** environ;
 
 namespace wirlo {
@@ -31,7 +33,7 @@ bool Is_Set(const std::vector<std::string>& environment, const std::string& name
 }
 
 std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : text) c = Ascii_Lower(c);
   return text;
 }
 
@@ -99,7 +101,8 @@ bool Pixel_Mode_From_Environment(const std::vector<std::string>& environment, Ph
   }
   const Detected found = Detect(environment);
   if (!found.Kitty && !found.Iterm && !found.Sixel) return false;
-  // Where a terminal has several, kitty's keeps the most colour and detail.
+  // Of several, the first of kitty, iTerm2 and sixels: sixels have only a
+  // palette of 256 colours.
   *mode = found.Kitty ? Photo_Kitty : found.Iterm ? Photo_Iterm : Photo_Sixel;
   return true;
 }
