@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 
+#include "platform/windows/win32_files.h"
 namespace wirlo {
 
 namespace {
@@ -118,6 +119,7 @@ BOOL WINAPI On_Console_Event(DWORD event) {
 
 LONG WINAPI On_Crash(EXCEPTION_POINTERS*) {
   Restore_Now();
+  Write_Log_After_Crash();
   return EXCEPTION_CONTINUE_SEARCH;
 }
 

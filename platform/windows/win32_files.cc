@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <atomic>
+
 #include "platform/windows/wide_text.h"
 
 namespace wirlo {
@@ -41,15 +43,40 @@ std::string Final_Path(HANDLE handle) {
   return Utf16_To_Utf8(std::u16string(path, path + n));
 }
 
+class WindowsTextFile;
+// The log being written, for a crash: its whole lines still buffered are
+// written out before the program ends.
+std::atomic<WindowsTextFile*> g_open_text{nullptr};
+
 // A text file written through a buffer: lines of code page 437 bytes, each
 // followed by LF, as on Linux. A failed write fails every later call; the
 // destructor flushes and closes.
 class WindowsTextFile : public TextFile {
  public:
-  explicit WindowsTextFile(HANDLE handle) : handle_(handle) { buffer_.reserve(Log_Buffer_Size); }
+  explicit WindowsTextFile(HANDLE handle) : handle_(handle) {
+    buffer_.reserve(Log_Buffer_Size);
+    g_open_text = this;
+  }
   ~WindowsTextFile() override {
+    WindowsTextFile* self = this;
+    g_open_text.compare_exchange_strong(self, nullptr);
     Flush();
     CloseHandle(handle_);
+  }
+
+  // Writes the buffered whole lines, allocating nothing.
+  void Write_For_Crash() {
+    if (failed_) return;
+    const char* p = buffer_.data();
+    size_t length = buffer_.size();
+    while (length > 0 && p[length - 1] != '\n') --length;
+    DWORD written = 0;
+    while (length > 0 && WriteFile(handle_, p, static_cast<DWORD>(length), &written, nullptr) &&
+           written > 0) {
+      p += written;
+      length -= written;
+    }
+    failed_ = true;  // written once only
   }
   WindowsTextFile(const WindowsTextFile&) = delete;
   WindowsTextFile& operator=(const WindowsTextFile&) = delete;
@@ -88,6 +115,10 @@ class WindowsTextFile : public TextFile {
 };
 
 }  // namespace
+
+void Write_Log_After_Crash() {
+  if (WindowsTextFile* log = g_open_text.exchange(nullptr)) log->Write_For_Crash();
+}
 
 void* Open_Regular_File(const std::string& name) {
   if (name.empty()) return nullptr;

@@ -52,6 +52,9 @@ class WindowsFileSystem : public FileSystem {
 // Opens an existing regular file for reading, as Open_Read does; null
 // (not INVALID_HANDLE_VALUE) when it cannot be opened.
 void* Open_Regular_File(const std::string& name);
+// Writes out the whole lines the log still holds in its buffer; called once
+// as a crash ends the program.
+void Write_Log_After_Crash();
 // The identity of an open file; false when it cannot be told.
 bool Windows_File_Id(void* handle, WindowsFileId* id);
 

@@ -86,5 +86,16 @@ TEST_F(WindowsFilesTest, TheLogIsWrittenWithLineFeedsUnderItsUtf8Name) {
   EXPECT_EQ(files.Create_Text("no-such-folder/x.log"), nullptr);
 }
 
+TEST_F(WindowsFilesTest, ACrashWritesTheLogsWholeLinesOnce) {
+  std::unique_ptr<TextFile> log = files.Create_Text("crash.log");
+  ASSERT_NE(log, nullptr);
+  EXPECT_TRUE(log->Append_Line("first"));
+  EXPECT_TRUE(log->Append_Line("second"));
+  Write_Log_After_Crash();
+  EXPECT_EQ(dir.Read("crash.log"), "first\nsecond\n");
+  log.reset();  // nothing is written twice
+  EXPECT_EQ(dir.Read("crash.log"), "first\nsecond\n");
+}
+
 }  // namespace
 }  // namespace wirlo
