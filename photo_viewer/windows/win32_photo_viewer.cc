@@ -2,9 +2,10 @@
 // the terminal viewer does, then opens it in the user's own picture viewer
 // and waits for a key, so that Wirlo's "run and wait" holds.
 // Usage: PHOTO.DRV ~RIN12.GIF
+#include <windows.h>
+// COM's and the shell's declarations need windows.h before them.
 #include <objbase.h>
 #include <shellapi.h>
-#include <windows.h>
 
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
-#include <shellapi.h>
 #include <windows.h>
+// The shell's declarations need windows.h before them.
+#include <shellapi.h>
 
 #include <cerrno>
 #include <cstring>
@@ -44,10 +45,19 @@ std::unique_ptr<FileSystem> Native_File_System() {
 std::unique_ptr<Clock> Native_Clock() { return std::unique_ptr<Clock>(new WindowsClock); }
 
 std::string Find_Dos_Name(const std::string& name) {
-  // Windows finds names ignoring case by itself.
+  // Windows finds names ignoring case by itself; the entry's own spelling
+  // of the last part is taken, as on Linux.
   std::wstring wide = Wide(name);
-  if (wide.empty() || GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES) return "";
-  return name;
+  if (wide.empty() || wide.find_first_of(L"*?") != std::wstring::npos) return "";
+  WIN32_FIND_DATAW entry;
+  HANDLE find = FindFirstFileW(wide.c_str(), &entry);
+  if (find == INVALID_HANDLE_VALUE) {
+    // A drive or a folder's root has no entry of its own.
+    return GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES ? "" : name;
+  }
+  FindClose(find);
+  size_t cut = name.find_last_of("/\\:");
+  return (cut == std::string::npos ? "" : name.substr(0, cut + 1)) + Narrow(entry.cFileName);
 }
 
 const char* Folder_Separators() { return "/\\"; }
