@@ -8,6 +8,7 @@
 #include "shell/wirlo.h"
 
 int main(int argc, char** argv) {
+  wirlo::Open_Standard_Descriptors();
   wirlo::LinuxPlatform linux_platform;
   linux_platform.terminal.Start();
   wirlo::ScreenGrid grid(80, 25);
