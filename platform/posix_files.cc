@@ -133,8 +133,17 @@ int PosixFileSystem::Open_Regular(const std::string& path, struct stat& st) {
   // (or a link to one) is kept.
   int fd = Open_Path(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return -1;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  // errno says why, for callers that report it.
+  int reason = 0;
+  if (fstat(fd, &st) != 0)
+    reason = errno;
+  else if (S_ISDIR(st.st_mode))
+    reason = EISDIR;
+  else if (!S_ISREG(st.st_mode))
+    reason = EINVAL;
+  if (reason != 0) {
     close(fd);
+    errno = reason;
     return -1;
   }
   return fd;

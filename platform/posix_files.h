@@ -46,7 +46,8 @@ class PosixFileSystem : public FileSystem {
  private:
   // Open_Read; record adds the file to those Create_Text never replaces.
   int Open_Found(const std::string& name, bool record);
-  // Opens the path for reading, -1 unless it is a regular file; st is its
+  // Opens the path for reading, -1 unless it is a regular file (errno
+  // EISDIR for a directory, EINVAL for a FIFO, device or socket); st is its
   // status.
   int Open_Regular(const std::string& path, struct stat& st);
   int Open_Path(const std::string& path, int flags, mode_t mode = 0);

@@ -294,11 +294,14 @@ void LinuxTerminal::Start() {
   }
   if (g.wake[0] < 0 && pipe2(g.wake, O_CLOEXEC | O_NONBLOCK) != 0) g.wake[0] = g.wake[1] = -1;
 
+  // One already in place (a sanitizer's) is kept.
   stack_t alternate;
-  std::memset(&alternate, 0, sizeof alternate);
-  alternate.ss_sp = g_alternate_stack;
-  alternate.ss_size = sizeof g_alternate_stack;
-  sigaltstack(&alternate, nullptr);
+  if (sigaltstack(nullptr, &alternate) == 0 && (alternate.ss_flags & SS_DISABLE)) {
+    std::memset(&alternate, 0, sizeof alternate);
+    alternate.ss_sp = g_alternate_stack;
+    alternate.ss_size = sizeof g_alternate_stack;
+    sigaltstack(&alternate, nullptr);
+  }
 
   for (int sig : kStopSignals) Save_Action(sig);
   for (int sig : kFatalSignals) Save_Action(sig);
