@@ -12,16 +12,9 @@
 
 namespace wirlo {
 
-// Opens /dev/null on each of the descriptors 0, 1 and 2 that is closed, so
-// none of the program's own files or pipes ever takes one of those numbers.
-// Call first thing in main.
-void Open_Standard_Descriptors();
-
 struct LinuxPlatform {
-  // Makes the services; the database files are protected from Create_Text.
-  // The terminal is untouched until terminal.Start().
-  LinuxPlatform();
-
+  // The terminal is untouched until terminal.Start(). The program names the
+  // files that Create_Text must not replace in files.Protected_Names.
   LinuxTerminal terminal;
   PosixFileSystem files;
   HeapMemory memory;

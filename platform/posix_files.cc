@@ -11,6 +11,8 @@
 #include <atomic>
 #include <cstring>
 
+#include "platform/ascii_fold.h"
+
 namespace wirlo {
 
 namespace {
@@ -18,10 +20,7 @@ namespace {
 bool Equal_Ignoring_Case(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
+    if (Ascii_Lower(a[i]) != Ascii_Lower(b[i])) return false;
   }
   return true;
 }
@@ -37,8 +36,7 @@ std::string Base_Name(const std::string& name) { return Split(name).second; }
 
 // A to Z as a to z, the form names are compared in.
 std::string Folded(std::string name) {
-  for (char& c : name)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (char& c : name) c = Ascii_Lower(c);
   return name;
 }
 
@@ -258,14 +256,17 @@ namespace {
 // whole lines still buffered with nothing but write(2).
 std::atomic<PosixTextFile*> g_open_text{nullptr};
 
-// Every signal held off while a write and its bookkeeping are under way, so
-// a handler never writes the same bytes a second time.
+// The signals whose handlers write the log out held off while a write and
+// its bookkeeping are under way, so no bytes are written twice. The stop
+// signals, which only note that they came, and job control stay free.
 class SignalsHeld {
  public:
   SignalsHeld() {
-    sigset_t all;
-    sigfillset(&all);
-    sigprocmask(SIG_BLOCK, &all, &saved_);
+    sigset_t held;
+    sigfillset(&held);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH})
+      sigdelset(&held, sig);
+    sigprocmask(SIG_BLOCK, &held, &saved_);
   }
   ~SignalsHeld() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
 

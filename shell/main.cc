@@ -2,19 +2,25 @@
 // terminal given back however the run ended.
 #include <signal.h>
 
+#include <iterator>
+
+#include "paf/paf_database.h"
 #include "platform/linux_platform.h"
 #include "platform/program_path.h"
 #include "platform/screen_grid.h"
+#include "platform/standard_descriptors.h"
 #include "shell/wirlo.h"
 
 int main(int argc, char** argv) {
   wirlo::Open_Standard_Descriptors();
   wirlo::LinuxPlatform linux_platform;
+  linux_platform.files.Protected_Names.assign(std::begin(wirlo::Database_Files),
+                                              std::end(wirlo::Database_Files));
   linux_platform.terminal.Start();
   wirlo::ScreenGrid grid(80, 25);
   int status;
   try {
-    wirlo::Wirlo app(linux_platform.platform, grid);
+    wirlo::RunContext app(linux_platform.platform, grid);
     status = wirlo::Run_Wirlo(app, wirlo::Program_Path(argc > 0 ? argv[0] : nullptr));
   } catch (...) {
     linux_platform.terminal.Restore();

@@ -1,4 +1,4 @@
-#include "platform/linux_platform.h"
+#include "platform/standard_descriptors.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -16,10 +16,6 @@ void Open_Standard_Descriptors() {
       close(opened);
     }
   }
-}
-
-LinuxPlatform::LinuxPlatform() {
-  files.Protected_Names = {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT", "NOTES2.DAT"};
 }
 
 }  // namespace wirlo
