@@ -22,8 +22,8 @@ namespace {
 constexpr const char* Nolog_Prompt = "Enter RIN, MRIN, NOTE, H (help), NOLOG, WAIT, or X (exit): ";
 constexpr const char* Restore_Bytes = "\x1b[0m\x1b[?25h\x1b[?1049l";
 
-// Settings that go straight to the photo question in a RIN summary, and
-// that ask no question there.
+// Settings under which a RIN summary asks only whether to view the photo,
+// and under which it asks nothing.
 constexpr const char* Photo_Settings = "---y--yy,";
 constexpr const char* No_Questions = "---yy-yy,";
 
@@ -92,8 +92,8 @@ std::string Whole_Export_Body() {
   return Log_Body(box.Read("export.log"));
 }
 
-// A log cut short by a signal: whole lines, each as in the whole export,
-// and some of them.
+// A log cut short by a signal: some of the export's lines, from its first,
+// each whole.
 ::testing::AssertionResult Whole_Lines_Of(const std::string& body, const std::string& whole) {
   if (body.empty()) return ::testing::AssertionFailure() << "no export line in the log";
   if (body.back() != '\n') return ::testing::AssertionFailure() << "the last line is cut";
