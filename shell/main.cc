@@ -7,9 +7,11 @@
 #include "paf/paf_database.h"
 #include "platform/native_platform.h"
 #include "platform/screen_grid.h"
+#include "platform/standard_descriptors.h"
 #include "shell/wirlo.h"
 
 int main(int argc, char** argv) {
+  wirlo::Open_Standard_Descriptors();
   wirlo::NativePlatform native;
   native.Protect_Names(
       std::vector<std::string>(std::begin(wirlo::Database_Files), std::end(wirlo::Database_Files)));

@@ -22,14 +22,6 @@ constexpr const char* Nolog_Prompt = "Enter RIN, MRIN, NOTE, H (help), NOLOG, WA
 constexpr const char* Nolog_Nowait_Prompt =
     "Enter RIN, MRIN, NOTE, H (help), NOLOG, NOWAIT, or X (exit): ";
 
-// The log's lines after its two header lines.
-std::string Log_Body(const std::string& log) {
-  size_t first = log.find('\n');
-  if (first == std::string::npos) return "";
-  size_t second = log.find('\n', first + 1);
-  return second == std::string::npos ? "" : log.substr(second + 1);
-}
-
 // What the log receives for these Print_Line calls.
 std::string Logged(const std::vector<std::string>& lines) {
   std::string out, line;
