@@ -11,8 +11,9 @@ void Open_Standard_Descriptors() {
   for (int i = 0; i < 3; ++i) {
     HANDLE h = GetStdHandle(which[i]);
     if (h != nullptr && h != INVALID_HANDLE_VALUE) continue;
-    HANDLE nul = CreateFileW(L"NUL", i == 0 ? GENERIC_READ : GENERIC_WRITE,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE nul =
+        CreateFileW(L"NUL", i == 0 ? GENERIC_READ : GENERIC_WRITE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     if (nul != INVALID_HANDLE_VALUE) SetStdHandle(which[i], nul);
   }
 }
