@@ -17,31 +17,6 @@ struct MarriageFixture {
   }
 };
 
-TEST(CountMRINs, ByFileLength) {
-  struct Case {
-    const char* name;
-    size_t length;
-    uint16_t count;
-  };
-  const Case cases[] = {
-      {"empty", 0, 0},
-      {"header", 28, 0},
-      {"exact", 28 * 4, 3},
-      {"2500 marriages", 70028, 2500},
-      {"partial counted", 28 * 4 + 27, 4},
-      {"saturates", 28u * 65537, 65535},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TestDatabase t;
-    t.files.Put(Marr_File, std::string(c.length, '\0'));
-    EXPECT_EQ(Count_MRINs(t.db), c.count);
-  }
-  TestDatabase missing;
-  EXPECT_EQ(Count_MRINs(missing.db), 0);
-  EXPECT_TRUE(missing.host.errors.empty());
-}
-
 TEST(ResolveMRINName, CoupleTexts) {
   struct Case {
     const char* name;

@@ -15,12 +15,12 @@ namespace wirlo {
 
 struct RecordMenu {
   RecordKind Kind;
-  const char* Word;        // "RIN" or "MRIN", as the texts name the records
-  const char* Prompt;      // the sub-prompt
-  const char* Bad_Answer;  // shown before an answer that is neither a number nor a word
+  const char* Word;           // "RIN" or "MRIN", as the texts name the records
+  const char* Prompt;         // the sub-prompt
+  const char* Bad_Answer;     // shown before an answer that is neither a number nor a word
   const char* Listing_Start;  // the listing's log-only frame
   const char* Listing_End;
-  uint16_t PafDatabase::*Count;                  // RIN_Count or MRIN_Count
+  uint16_t PafDatabase::*Count;                 // RIN_Count or MRIN_Count
   int (*Resolve)(PafDatabase& db, uint16_t n);  // into the current view
   // Prints the listing's lines of record n, just resolved.
   void (*Print_Listing_Lines)(RunContext& app, uint32_t n, ReportLine& line);
