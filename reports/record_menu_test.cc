@@ -127,20 +127,34 @@ TEST(RecordListing, LogLayoutAndTotal) {
     Lines log;
   } cases[] = {
       {Menus[0],
-       {" ", " ", " ---------------- RINs Listing --------------", " RIN: 1 William Smith,",
-        "    b. ??? ??, 1820 in Leeds, England", " RIN: 2 Mary Jones,", "    b. Mar  2, 1825 in York",
-        " RIN: 3 John Adam Smith,", "    b. ABT Nov 15, 1850 in Boston, Massachusetts",
-        " RIN: 4 Anna Smith,", "    b. Nov  5, 1852 in Boston", " RIN: 5 Peter Smith,",
-        "    b. ??? ??, 1855 in {not known}", " RIN: 6 Sarah Brown,",
+       {" ",
+        " ",
+        " ---------------- RINs Listing --------------",
+        " RIN: 1 William Smith,",
+        "    b. ??? ??, 1820 in Leeds, England",
+        " RIN: 2 Mary Jones,",
+        "    b. Mar  2, 1825 in York",
+        " RIN: 3 John Adam Smith,",
+        "    b. ABT Nov 15, 1850 in Boston, Massachusetts",
+        " RIN: 4 Anna Smith,",
+        "    b. Nov  5, 1852 in Boston",
+        " RIN: 5 Peter Smith,",
+        "    b. ??? ??, 1855 in {not known}",
+        " RIN: 6 Sarah Brown,",
         "    b. ??? ??, 1830 in {not known}",
-        " RIN: 7 {This RIN has been deleted from your database},", "    b.  in ",
-        " RIN: 8 Kate Green,", "    b. ??? ??, ???? in {not known}", " RIN: 9 Tom Smith,",
-        "    b. ??? ??, 1880 in {not known}", " ------------ End of RINs Listing -----------"}},
+        " RIN: 7 {This RIN has been deleted from your database},",
+        "    b.  in ",
+        " RIN: 8 Kate Green,",
+        "    b. ??? ??, ???? in {not known}",
+        " RIN: 9 Tom Smith,",
+        "    b. ??? ??, 1880 in {not known}",
+        " ------------ End of RINs Listing -----------"}},
       {Menus[1],
        {" ", " ", " --------------- MRINs Listing --------------",
         " MRIN: 1 William Smith & Mary Jones,",
         "        m. ABT Jun 15, 1848 in Boston, Massachusetts",
-        " MRIN: 2 William Smith & Sarah Brown {divorced},", "        m. Jun 10, ???? in {not known}",
+        " MRIN: 2 William Smith & Sarah Brown {divorced},",
+        "        m. Jun 10, ???? in {not known}",
         " MRIN: 3 {This MRIN has been deleted from your database},", "        m.  in ",
         " MRIN: 4 Peter Smith & Kate Green,", "        m. ??? ??, 1880 in {not known}",
         " MRIN: 5 John Adam Smith & ,", "        m. ??? ??, 1875 in {not known}",
@@ -156,8 +170,8 @@ TEST(RecordListing, LogLayoutAndTotal) {
     run.fake.clock.step_ms = 1002;
     run.Run("\r", c.menu.list);
     EXPECT_EQ(run.Log(), c.log);
-    EXPECT_EQ(run.popups, Lines{"msg: Total " + std::string(c.menu.word) + "s: " +
-                                std::to_string(c.menu.count) + "  Run Time: 2 Seconds"});
+    EXPECT_EQ(run.popups, Lines{"msg: Total " + std::string(c.menu.word) +
+                                "s: " + std::to_string(c.menu.count) + "  Run Time: 2 Seconds"});
   }
 }
 
