@@ -91,7 +91,7 @@ const char* Paf_File_Of(FolderFiles& files, const FileIdentity& id) {
   for (const char* name : Paf_Files) {
     std::string path = files.Path_Of(name);
     FileIdentity paf;
-    if (!path.empty() && Identity_Of_Path(path, &paf) && paf == id) return name;
+    if (!path.empty() && Identity_Of_Path(path, paf) && paf == id) return name;
   }
   return nullptr;
 }
@@ -100,14 +100,14 @@ const char* Paf_File_Of(FolderFiles& files, const FileIdentity& id) {
 const char* Paf_File_Named(FolderFiles& files, const std::string& folder,
                            const std::string& output) {
   FileIdentity id;
-  if (Identity_Of_Path(output, &id)) {
+  if (Identity_Of_Path(output, id)) {
     if (const char* name = Paf_File_Of(files, id)) return name;
   }
   size_t slash = output.find_last_of(Folder_Separators());
   std::string base = slash == std::string::npos ? output : output.substr(slash + 1);
   std::string parent = slash == std::string::npos ? "." : output.substr(0, slash + 1);
   FileIdentity parent_id, folder_id;
-  if (!Identity_Of_Path(parent, &parent_id) || !Identity_Of_Path(folder, &folder_id) ||
+  if (!Identity_Of_Path(parent, parent_id) || !Identity_Of_Path(folder, folder_id) ||
       !(parent_id == folder_id))
     return nullptr;
   for (const char* name : Paf_Files) {
@@ -128,7 +128,7 @@ class FileSink : public GedcomSink {
   }
   bool Flush() {
     if (!Error.empty()) return false;
-    if (!file_.Write(buffer_, &Error)) return false;
+    if (!file_.Write(buffer_, Error)) return false;
     buffer_.clear();
     return true;
   }
@@ -304,7 +304,7 @@ int Run_Gedcom_Tool(const std::vector<std::string>& args) {
   if (!options.Output.empty()) {
     if (const char* name = Paf_File_Named(files, folder, options.Output))
       return Fail("refusing to write over the database file " + std::string(name));
-  } else if (FileIdentity out_id; Identity_Of_Standard_Output(&out_id)) {
+  } else if (FileIdentity out_id; Identity_Of_Standard_Output(out_id)) {
     if (const char* name = Paf_File_Of(files, out_id))
       return Fail("refusing to write over the database file " + std::string(name));
   }
@@ -339,22 +339,22 @@ int Run_Gedcom_Tool(const std::vector<std::string>& args) {
     // Emptied only once the open file is known not to be a database file,
     // whatever path led to it.
     std::string reason;
-    if (!file.Open(options.Output, &reason))
+    if (!file.Open(options.Output, reason))
       return Fail("cannot create " + options.Output + ": " + reason);
     FileIdentity out_id;
-    if (file.Identity(&out_id)) {
+    if (file.Identity(out_id)) {
       if (const char* name = Paf_File_Of(files, out_id))
         return Fail("refusing to write over the database file " + std::string(name));
     }
     bool regular = file.Is_Regular();
-    if (regular && !file.Empty(&reason))
+    if (regular && !file.Empty(reason))
       return Fail("cannot create " + options.Output + ": " + reason);
     FileSink out(file);
     report = Write_Gedcom_Database(db, settings, out);
     bool written = report.Written && out.Flush();
     reason = out.Error;
     std::string close_reason;
-    if (!file.Close(&close_reason) && written) {
+    if (!file.Close(close_reason) && written) {
       written = false;
       reason = close_reason;
     }

@@ -21,9 +21,9 @@ struct FileIdentity {
 
 // The identity of the existing file or folder at path, links followed;
 // false when there is none.
-bool Identity_Of_Path(const std::string& path, FileIdentity* id);
+bool Identity_Of_Path(const std::string& path, FileIdentity& id);
 // The file standard output is; false when it is no file (a terminal, a pipe).
-bool Identity_Of_Standard_Output(FileIdentity* id);
+bool Identity_Of_Standard_Output(FileIdentity& id);
 // "" when path is a folder, else what is wrong ("not a folder", or why it
 // cannot be looked at).
 std::string Folder_Problem(const std::string& path);
@@ -42,16 +42,16 @@ class OutputFile {
   void Use_Standard_Output();
   // Opens path for writing, creating it when it does not exist, leaving its
   // bytes as they are. False with the reason.
-  bool Open(const std::string& path, std::string* reason);
-  bool Identity(FileIdentity* id) const;
+  bool Open(const std::string& path, std::string& reason);
+  bool Identity(FileIdentity& id) const;
   // A regular file (not a device, pipe or terminal).
   bool Is_Regular() const;
   // Empties the opened file. False with the reason.
-  bool Empty(std::string* reason);
+  bool Empty(std::string& reason);
   // Writes all the bytes. False with the reason.
-  bool Write(const std::string& bytes, std::string* reason);
+  bool Write(const std::string& bytes, std::string& reason);
   // Closes a named file (standard output stays open). False with the reason.
-  bool Close(std::string* reason);
+  bool Close(std::string& reason);
   // Closes and deletes a named file.
   void Remove();
 

@@ -24,9 +24,9 @@ namespace {
 class ViewerConsole : public ConsoleModeApi {
  public:
   ViewerConsole() : in_(GetStdHandle(STD_INPUT_HANDLE)), out_(GetStdHandle(STD_OUTPUT_HANDLE)) {}
-  bool Get_Input_Mode(uint32_t* mode) override { return Get(in_, mode); }
+  bool Get_Input_Mode(uint32_t& mode) override { return Get(in_, mode); }
   bool Set_Input_Mode(uint32_t mode) override { return SetConsoleMode(in_, mode) != 0; }
-  bool Get_Output_Mode(uint32_t* mode) override { return Get(out_, mode); }
+  bool Get_Output_Mode(uint32_t& mode) override { return Get(out_, mode); }
   bool Set_Output_Mode(uint32_t mode) override { return SetConsoleMode(out_, mode) != 0; }
   uint32_t Get_Input_Code_Page() override { return GetConsoleCP(); }
   uint32_t Get_Output_Code_Page() override { return GetConsoleOutputCP(); }
@@ -61,16 +61,16 @@ class ViewerConsole : public ConsoleModeApi {
       event.Character = static_cast<char16_t>(record.Event.KeyEvent.uChar.UnicodeChar);
       event.Control_Keys = record.Event.KeyEvent.dwControlKeyState;
       std::vector<int> keys;
-      translator.Translate(event, &keys);
+      translator.Translate(event, keys);
       if (!keys.empty()) return;
     }
   }
 
  private:
-  static bool Get(HANDLE h, uint32_t* mode) {
+  static bool Get(HANDLE h, uint32_t& mode) {
     DWORD m = 0;
     if (h == nullptr || h == INVALID_HANDLE_VALUE || !GetConsoleMode(h, &m)) return false;
-    *mode = m;
+    mode = m;
     return true;
   }
   HANDLE in_, out_;

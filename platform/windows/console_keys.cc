@@ -55,7 +55,7 @@ int ConsoleKeyTranslator::Character_Key(uint32_t code_point) const {
   return byte;
 }
 
-void ConsoleKeyTranslator::Translate(const ConsoleKeyEvent& event, std::vector<int>* keys) {
+void ConsoleKeyTranslator::Translate(const ConsoleKeyEvent& event, std::vector<int>& keys) {
   int key = -1;
   const bool alt = (event.Control_Keys & (Left_Alt_Pressed | Right_Alt_Pressed)) != 0;
   if (!event.Key_Down) {
@@ -90,7 +90,7 @@ void ConsoleKeyTranslator::Translate(const ConsoleKeyEvent& event, std::vector<i
     if (key < 0) return;
   }
   int count = event.Key_Down && event.Repeat_Count > 1 ? event.Repeat_Count : 1;
-  for (int i = 0; i < count; ++i) keys->push_back(key);
+  for (int i = 0; i < count; ++i) keys.push_back(key);
 }
 
 }  // namespace wirlo

@@ -41,7 +41,7 @@ constexpr uint32_t Enhanced_Key = 0x100;
 class ConsoleKeyTranslator {
  public:
   // Appends the keys the event gives (none, one, or one per repeat).
-  void Translate(const ConsoleKeyEvent& event, std::vector<int>* keys);
+  void Translate(const ConsoleKeyEvent& event, std::vector<int>& keys);
   // Forgets half a surrogate pair (type-ahead discarded).
   void Discard() { high_surrogate_ = 0; }
 

@@ -20,7 +20,7 @@ ConsoleKeyEvent Typed(char16_t c, uint16_t virtual_key = 0, uint32_t control = 0
 std::vector<int> Keys_Of(const std::vector<ConsoleKeyEvent>& events) {
   ConsoleKeyTranslator translator;
   std::vector<int> keys;
-  for (const ConsoleKeyEvent& e : events) translator.Translate(e, &keys);
+  for (const ConsoleKeyEvent& e : events) translator.Translate(e, keys);
   return keys;
 }
 
@@ -75,10 +75,10 @@ TEST(ConsoleKeyTranslation, JoinsSurrogatePairsAndDropsLoneHalves) {
 
   ConsoleKeyTranslator translator;
   std::vector<int> keys;
-  translator.Translate(Typed(0xD83D), &keys);
+  translator.Translate(Typed(0xD83D), keys);
   translator.Discard();
-  translator.Translate(Typed(0xDE00), &keys);
-  translator.Translate(Typed(u'q', 'Q'), &keys);
+  translator.Translate(Typed(0xDE00), keys);
+  translator.Translate(Typed(u'q', 'Q'), keys);
   EXPECT_EQ(keys, std::vector<int>{'q'});
 }
 

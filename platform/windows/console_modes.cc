@@ -14,8 +14,8 @@ uint32_t Wirlo_Output_Mode(uint32_t found) {
 
 bool ConsoleModeKeeper::Enter(ConsoleModeApi& console) {
   if (entered_) return true;
-  have_input_ = console.Get_Input_Mode(&input_mode_);
-  have_output_ = console.Get_Output_Mode(&output_mode_);
+  have_input_ = console.Get_Input_Mode(input_mode_);
+  have_output_ = console.Get_Output_Mode(output_mode_);
   if (have_output_ && !console.Set_Output_Mode(Wirlo_Output_Mode(output_mode_))) {
     have_input_ = have_output_ = false;
     return false;

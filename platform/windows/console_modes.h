@@ -24,9 +24,9 @@ class ConsoleModeApi {
  public:
   virtual ~ConsoleModeApi() = default;
   // Each returns false when it fails (the handle is no console).
-  virtual bool Get_Input_Mode(uint32_t* mode) = 0;
+  virtual bool Get_Input_Mode(uint32_t& mode) = 0;
   virtual bool Set_Input_Mode(uint32_t mode) = 0;
-  virtual bool Get_Output_Mode(uint32_t* mode) = 0;
+  virtual bool Get_Output_Mode(uint32_t& mode) = 0;
   virtual bool Set_Output_Mode(uint32_t mode) = 0;
   // 0 when it cannot be read.
   virtual uint32_t Get_Input_Code_Page() = 0;

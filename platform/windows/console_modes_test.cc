@@ -13,9 +13,9 @@ class FakeConsole : public ConsoleModeApi {
   uint32_t input_mode = 0x1F7, output_mode = 0x3;  // cooked input, plain output
   uint32_t input_code_page = 850, output_code_page = 437;
 
-  bool Get_Input_Mode(uint32_t* mode) override {
+  bool Get_Input_Mode(uint32_t& mode) override {
     if (!input_is_console) return false;
-    *mode = input_mode;
+    mode = input_mode;
     return true;
   }
   bool Set_Input_Mode(uint32_t mode) override {
@@ -23,9 +23,9 @@ class FakeConsole : public ConsoleModeApi {
     input_mode = mode;
     return true;
   }
-  bool Get_Output_Mode(uint32_t* mode) override {
+  bool Get_Output_Mode(uint32_t& mode) override {
     if (!output_is_console) return false;
-    *mode = output_mode;
+    mode = output_mode;
     return true;
   }
   bool Set_Output_Mode(uint32_t mode) override {

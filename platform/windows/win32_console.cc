@@ -14,9 +14,9 @@ namespace {
 class Win32ConsoleModes : public ConsoleModeApi {
  public:
   Win32ConsoleModes(HANDLE in, HANDLE out) : in_(in), out_(out) {}
-  bool Get_Input_Mode(uint32_t* mode) override { return Get(in_, mode); }
+  bool Get_Input_Mode(uint32_t& mode) override { return Get(in_, mode); }
   bool Set_Input_Mode(uint32_t mode) override { return SetConsoleMode(in_, mode) != 0; }
-  bool Get_Output_Mode(uint32_t* mode) override { return Get(out_, mode); }
+  bool Get_Output_Mode(uint32_t& mode) override { return Get(out_, mode); }
   bool Set_Output_Mode(uint32_t mode) override { return SetConsoleMode(out_, mode) != 0; }
   uint32_t Get_Input_Code_Page() override { return GetConsoleCP(); }
   uint32_t Get_Output_Code_Page() override { return GetConsoleOutputCP(); }
@@ -26,10 +26,10 @@ class Win32ConsoleModes : public ConsoleModeApi {
   }
 
  private:
-  static bool Get(HANDLE h, uint32_t* mode) {
+  static bool Get(HANDLE h, uint32_t& mode) {
     DWORD m = 0;
     if (h == nullptr || h == INVALID_HANDLE_VALUE || !GetConsoleMode(h, &m)) return false;
-    *mode = m;
+    mode = m;
     return true;
   }
   HANDLE in_, out_;
@@ -47,15 +47,15 @@ static_assert(Shift_Pressed == SHIFT_PRESSED && Enhanced_Key == ENHANCED_KEY, "c
 // What the stop-event handler and the crash filter need, in plain globals:
 // there is one console.
 struct ConsoleEvents {
-  std::atomic<int> stop_signal{0};
-  std::atomic<bool> child_running{false};
+  std::atomic<int> Stop_Signal{0};
+  std::atomic<bool> Child_Running{false};
   // The screen and modes are Wirlo's; Restore_Now undoes them.
-  std::atomic<bool> active{false};
-  HANDLE in = nullptr, out = nullptr;
-  HANDLE wake = nullptr;  // set by the handler to end a wait
-  HANDLE done = nullptr;  // set once the console is back and the log closed
-  ConsoleModeKeeper modes;
-  std::string close_bytes, open_bytes;
+  std::atomic<bool> Active{false};
+  HANDLE In = nullptr, Out = nullptr;
+  HANDLE Wake = nullptr;  // set by the handler to end a wait
+  HANDLE Done = nullptr;  // set once the console is back and the log closed
+  ConsoleModeKeeper Modes;
+  std::string Close_Bytes, Open_Bytes;
 };
 
 ConsoleEvents g;
@@ -65,24 +65,24 @@ void Write_Raw(const std::string& bytes) {
   size_t left = bytes.size();
   while (left > 0) {
     DWORD written = 0;
-    if (!WriteFile(g.out, p, static_cast<DWORD>(left), &written, nullptr) || written == 0) return;
+    if (!WriteFile(g.Out, p, static_cast<DWORD>(left), &written, nullptr) || written == 0) return;
     p += written;
     left -= written;
   }
 }
 
 void Restore_Now() {
-  if (!g.active.exchange(false)) return;
-  Write_Raw(g.close_bytes);
-  Win32ConsoleModes api(g.in, g.out);
-  g.modes.Restore(api);
+  if (!g.Active.exchange(false)) return;
+  Write_Raw(g.Close_Bytes);
+  Win32ConsoleModes api(g.In, g.Out);
+  g.Modes.Restore(api);
 }
 
 bool Enter_Now() {
-  Win32ConsoleModes api(g.in, g.out);
-  if (!g.modes.Enter(api)) return false;
-  Write_Raw(g.open_bytes);
-  g.active = true;
+  Win32ConsoleModes api(g.In, g.Out);
+  if (!g.Modes.Enter(api)) return false;
+  Write_Raw(g.Open_Bytes);
+  g.Active = true;
   return true;
 }
 
@@ -93,7 +93,7 @@ BOOL WINAPI On_Console_Event(DWORD event) {
     case CTRL_C_EVENT:
     case CTRL_BREAK_EVENT:
       // Meant for the photo viewer while it runs.
-      if (g.child_running) return TRUE;
+      if (g.Child_Running) return TRUE;
       sig = 2;
       break;
     case CTRL_CLOSE_EVENT:
@@ -109,11 +109,11 @@ BOOL WINAPI On_Console_Event(DWORD event) {
       return FALSE;
   }
   int none = 0;
-  g.stop_signal.compare_exchange_strong(none, sig);
-  SetEvent(g.wake);
+  g.Stop_Signal.compare_exchange_strong(none, sig);
+  SetEvent(g.Wake);
   // Windows ends the process once this returns: first let the program give
   // the console back and close the log (it has five seconds in all).
-  if (ends_process) WaitForSingleObject(g.done, 4000);
+  if (ends_process) WaitForSingleObject(g.Done, 4000);
   return TRUE;
 }
 
@@ -145,13 +145,13 @@ bool WindowsConsole::Start() {
   if (started_) return true;
   in_ = GetStdHandle(STD_INPUT_HANDLE);
   out_ = GetStdHandle(STD_OUTPUT_HANDLE);
-  g.in = in_;
-  g.out = out_;
-  g.stop_signal = 0;
-  g.close_bytes = Render_Close();
-  g.open_bytes = Render_Open();
-  if (g.wake == nullptr) g.wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-  if (g.done == nullptr) g.done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  g.In = in_;
+  g.Out = out_;
+  g.Stop_Signal = 0;
+  g.Close_Bytes = Render_Close();
+  g.Open_Bytes = Render_Open();
+  if (g.Wake == nullptr) g.Wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  if (g.Done == nullptr) g.Done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
 
   DWORD mode;
   if (in_ == nullptr || in_ == INVALID_HANDLE_VALUE)
@@ -176,24 +176,24 @@ void WindowsConsole::Restore() {
   if (!started_ || closed_) return;
   closed_ = true;
   Restore_Now();
-  g.child_running = false;
+  g.Child_Running = false;
   SetUnhandledExceptionFilter(nullptr);
-  SetEvent(g.done);
+  SetEvent(g.Done);
 }
 
-int WindowsConsole::Stop_Signal() const { return g.stop_signal; }
+int WindowsConsole::Stop_Signal() const { return g.Stop_Signal; }
 
-void* WindowsConsole::Stop_Event() const { return g.wake; }
+void* WindowsConsole::Stop_Event() const { return g.Wake; }
 
 void WindowsConsole::Suspend_For_Child() {
   if (!started_ || closed_) return;
-  g.child_running = true;
+  g.Child_Running = true;
   Restore_Now();
 }
 
 void WindowsConsole::Resume_After_Child() {
   if (!started_ || closed_) return;
-  g.child_running = false;
+  g.Child_Running = false;
   Enter_Now();
   Read_Size();
   shown_.reset();
@@ -255,7 +255,7 @@ void WindowsConsole::Show(const ScreenGrid& grid) {
   if (&grid != &last_) last_ = grid;
   have_last_ = true;
   last_render_ms_ = Now_Ms();
-  if (!g.active) return;  // not started, given to a child, or restored
+  if (!g.Active) return;  // not started, given to a child, or restored
   if (target_.Too_Small_For(grid)) {
     if (!showing_notice_) Write_All(Render_Too_Small(grid, target_));
     showing_notice_ = true;
@@ -273,7 +273,7 @@ void WindowsConsole::Show(const ScreenGrid& grid) {
 bool WindowsConsole::Tick(const ScreenGrid& grid) {
   // Reading the clock on every call would cost more than the work it paces.
   if ((++tick_count_ & 63) == 0 && Now_Ms() - last_render_ms_ >= 33) Show(grid);
-  return g.stop_signal != 0;
+  return g.Stop_Signal != 0;
 }
 
 int WindowsConsole::Stop_Key() {
@@ -288,7 +288,7 @@ int WindowsConsole::Read_Key() {
 
 int WindowsConsole::Read_Console_Key() {
   for (;;) {
-    if (g.stop_signal) return Stop_Key();
+    if (g.Stop_Signal) return Stop_Key();
     if (resized_) {
       Handle_Events();
       Repaint();
@@ -301,7 +301,7 @@ int WindowsConsole::Read_Console_Key() {
       }
       return key;
     }
-    HANDLE waits[2] = {in_, g.wake};
+    HANDLE waits[2] = {in_, g.Wake};
     DWORD ready = WaitForMultipleObjects(2, waits, FALSE, INFINITE);
     if (ready == WAIT_OBJECT_0 + 1) continue;
     INPUT_RECORD records[64];
@@ -321,7 +321,7 @@ int WindowsConsole::Read_Console_Key() {
         event.Virtual_Key = r.Event.KeyEvent.wVirtualKeyCode;
         event.Character = static_cast<char16_t>(r.Event.KeyEvent.uChar.UnicodeChar);
         event.Control_Keys = r.Event.KeyEvent.dwControlKeyState;
-        translator_.Translate(event, &keys_);
+        translator_.Translate(event, keys_);
       }
     }
   }
@@ -354,10 +354,10 @@ bool WindowsConsole::Read_Bytes(int timeout_ms) {
         decoder_.Feed(std::string_view(bytes, got));
         return true;
       }
-      if (g.stop_signal) return false;
+      if (g.Stop_Signal) return false;
       if (timeout_ms >= 0 && Now_Ms() - start >= timeout_ms) return false;
-      WaitForSingleObject(g.wake, 10);
-      if (g.stop_signal) return false;
+      WaitForSingleObject(g.Wake, 10);
+      if (g.Stop_Signal) return false;
     }
   }
   if (!ReadFile(in_, bytes, sizeof bytes, &got, nullptr) || got == 0) {
@@ -370,7 +370,7 @@ bool WindowsConsole::Read_Bytes(int timeout_ms) {
 
 int WindowsConsole::Read_Byte_Key() {
   for (;;) {
-    if (g.stop_signal) return Stop_Key();
+    if (g.Stop_Signal) return Stop_Key();
     if (resized_) {
       Handle_Events();
       Repaint();
@@ -382,7 +382,7 @@ int WindowsConsole::Read_Byte_Key() {
       return Key_End;
     }
     bool pending = decoder_.Has_Pending();
-    if (!Read_Bytes(pending ? Escape_Timeout_Ms : -1) && pending && !g.stop_signal) {
+    if (!Read_Bytes(pending ? Escape_Timeout_Ms : -1) && pending && !g.Stop_Signal) {
       key = decoder_.Next_Key(true);
       if (key != Key_None) return key;
     }

@@ -140,12 +140,12 @@ void* Open_Regular_File(const std::string& name) {
   return h;
 }
 
-bool Windows_File_Id(void* handle, WindowsFileId* id) {
+bool Windows_File_Id(void* handle, WindowsFileId& id) {
   BY_HANDLE_FILE_INFORMATION info;
   if (handle == nullptr || !GetFileInformationByHandle(static_cast<HANDLE>(handle), &info))
     return false;
-  id->first = info.dwVolumeSerialNumber;
-  id->second = (uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+  id.first = info.dwVolumeSerialNumber;
+  id.second = (uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
   return true;
 }
 
@@ -160,7 +160,7 @@ int WindowsFileSystem::Open_Found(const std::string& name, bool record) {
   void* h = Open_Regular_File(name);
   if (h == nullptr) return -1;
   WindowsFileId id;
-  if (record && Windows_File_Id(h, &id)) read_files_.insert(id);
+  if (record && Windows_File_Id(h, id)) read_files_.insert(id);
   for (size_t i = 0; i < handles_.size(); ++i) {
     if (handles_[i] == nullptr) {
       handles_[i] = h;
@@ -218,7 +218,7 @@ bool WindowsFileSystem::Same_File(const std::string& a, const std::string& b) {
   void* ha = Open_Regular_File(a);
   void* hb = Open_Regular_File(b);
   WindowsFileId ia, ib;
-  bool same = ha && hb && Windows_File_Id(ha, &ia) && Windows_File_Id(hb, &ib) && ia == ib;
+  bool same = ha && hb && Windows_File_Id(ha, ia) && Windows_File_Id(hb, ib) && ia == ib;
   if (ha) CloseHandle(static_cast<HANDLE>(ha));
   if (hb) CloseHandle(static_cast<HANDLE>(hb));
   return same;
@@ -229,7 +229,7 @@ bool WindowsFileSystem::Is_Protected(const std::string& name, void* handle) {
     if (Equal_Ignoring_Case(Base_Name(name), paf)) return true;
   if (handle == nullptr) return false;
   WindowsFileId id;
-  if (Windows_File_Id(handle, &id) && read_files_.count(id)) return true;
+  if (Windows_File_Id(handle, id) && read_files_.count(id)) return true;
   // A link may lead to a database file under another name.
   std::string target = Final_Path(static_cast<HANDLE>(handle));
   for (const std::string& paf : Protected_Names)

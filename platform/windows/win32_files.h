@@ -56,7 +56,7 @@ void* Open_Regular_File(const std::string& name);
 // as a crash ends the program.
 void Write_Log_After_Crash();
 // The identity of an open file; false when it cannot be told.
-bool Windows_File_Id(void* handle, WindowsFileId* id);
+bool Windows_File_Id(void* handle, WindowsFileId& id);
 
 }  // namespace wirlo
 

@@ -23,13 +23,13 @@ std::string Last_Error_Text() {
   return Utf16_To_Utf8(std::u16string(text, text + n));
 }
 
-bool Identity_Of_Handle(HANDLE h, FileIdentity* id) {
+bool Identity_Of_Handle(HANDLE h, FileIdentity& id) {
   BY_HANDLE_FILE_INFORMATION info;
   if (h == INVALID_HANDLE_VALUE || h == nullptr || GetFileType(h) != FILE_TYPE_DISK ||
       !GetFileInformationByHandle(h, &info))
     return false;
-  id->Volume = info.dwVolumeSerialNumber;
-  id->Index = (uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+  id.Volume = info.dwVolumeSerialNumber;
+  id.Index = (uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
   return true;
 }
 
@@ -37,7 +37,7 @@ HANDLE Handle_Of(intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
 }  // namespace
 
-bool Identity_Of_Path(const std::string& path, FileIdentity* id) {
+bool Identity_Of_Path(const std::string& path, FileIdentity& id) {
   std::wstring wide = Wide(path);
   if (wide.empty()) return false;
   // Backup semantics opens a folder too; no access is asked for.
@@ -49,7 +49,7 @@ bool Identity_Of_Path(const std::string& path, FileIdentity* id) {
   return known;
 }
 
-bool Identity_Of_Standard_Output(FileIdentity* id) {
+bool Identity_Of_Standard_Output(FileIdentity& id) {
   return Identity_Of_Handle(GetStdHandle(STD_OUTPUT_HANDLE), id);
 }
 
@@ -67,7 +67,7 @@ bool Standard_Error_Is_Terminal() {
 
 OutputFile::~OutputFile() {
   std::string ignored;
-  Close(&ignored);
+  Close(ignored);
 }
 
 void OutputFile::Use_Standard_Output() {
@@ -75,13 +75,13 @@ void OutputFile::Use_Standard_Output() {
   handle_ = reinterpret_cast<intptr_t>(GetStdHandle(STD_OUTPUT_HANDLE));
 }
 
-bool OutputFile::Open(const std::string& path, std::string* reason) {
+bool OutputFile::Open(const std::string& path, std::string& reason) {
   std::wstring wide = Wide(path);
   HANDLE h = wide.empty() ? INVALID_HANDLE_VALUE
                           : CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
-    *reason = wide.empty() ? "invalid name" : Last_Error_Text();
+    reason = wide.empty() ? "invalid name" : Last_Error_Text();
     return false;
   }
   path_ = path;
@@ -89,7 +89,7 @@ bool OutputFile::Open(const std::string& path, std::string* reason) {
   return true;
 }
 
-bool OutputFile::Identity(FileIdentity* id) const {
+bool OutputFile::Identity(FileIdentity& id) const {
   return Identity_Of_Handle(Handle_Of(handle_), id);
 }
 
@@ -101,22 +101,22 @@ bool OutputFile::Is_Regular() const {
          !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool OutputFile::Empty(std::string* reason) {
+bool OutputFile::Empty(std::string& reason) {
   LARGE_INTEGER start = {};
   HANDLE h = Handle_Of(handle_);
   if (SetFilePointerEx(h, start, nullptr, FILE_BEGIN) && SetEndOfFile(h)) return true;
-  *reason = Last_Error_Text();
+  reason = Last_Error_Text();
   return false;
 }
 
-bool OutputFile::Write(const std::string& bytes, std::string* reason) {
+bool OutputFile::Write(const std::string& bytes, std::string& reason) {
   const char* p = bytes.data();
   size_t left = bytes.size();
   while (left > 0) {
     DWORD chunk = left > (1u << 30) ? (1u << 30) : static_cast<DWORD>(left);
     DWORD written = 0;
     if (!WriteFile(Handle_Of(handle_), p, chunk, &written, nullptr) || written == 0) {
-      *reason = Last_Error_Text();
+      reason = Last_Error_Text();
       return false;
     }
     p += written;
@@ -125,18 +125,18 @@ bool OutputFile::Write(const std::string& bytes, std::string* reason) {
   return true;
 }
 
-bool OutputFile::Close(std::string* reason) {
+bool OutputFile::Close(std::string& reason) {
   if (standard_output_ || handle_ == -1) return true;
   HANDLE h = Handle_Of(handle_);
   handle_ = -1;
   if (CloseHandle(h)) return true;
-  *reason = Last_Error_Text();
+  reason = Last_Error_Text();
   return false;
 }
 
 void OutputFile::Remove() {
   std::string ignored;
-  Close(&ignored);
+  Close(ignored);
   if (!path_.empty()) DeleteFileW(Wide(path_).c_str());
 }
 
