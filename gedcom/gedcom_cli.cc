@@ -19,6 +19,7 @@
 #include "paf/paf_database.h"
 #include "paf/paf_host.h"
 #include "platform/memory.h"
+#include "version.h"
 
 namespace wirlo {
 
@@ -30,6 +31,7 @@ const char* const Gedcom_Usage =
     "\n"
     "  -o, --output FILE   write the GEDCOM file to FILE\n"
     "  -h, --help          show this help\n"
+    "  --version           show the version\n"
     "\n"
     "Damaged records are reported on standard error and left out.\n"
     "Exit status: 0 done, 1 nothing written (bad arguments, a database file that\n"
@@ -137,6 +139,10 @@ std::string Parse_Gedcom_Arguments(const std::vector<std::string>& args, GedcomO
       options.Help = true;
       continue;
     }
+    if (!options_end && a == "--version") {
+      options.Version = true;
+      continue;
+    }
     if (!options_end && a == "--") {
       options_end = true;
       continue;
@@ -179,6 +185,10 @@ int Run_Gedcom_Tool(const std::vector<std::string>& args) {
   }
   if (options.Help) {
     std::fputs(Gedcom_Usage, stdout);
+    return std::fflush(stdout) == 0 ? Gedcom_Exit_Ok : Gedcom_Exit_Failed;
+  }
+  if (options.Version) {
+    std::fputs("wirlo-gedcom (Wirlo) " WIRLO_VERSION "\n", stdout);
     return std::fflush(stdout) == 0 ? Gedcom_Exit_Ok : Gedcom_Exit_Failed;
   }
 

@@ -18,6 +18,7 @@ struct GedcomOptions {
   std::string Folder = ".";
   std::string Output;  // "" = standard output
   bool Help = false;
+  bool Version = false;
 };
 
 extern const char* const Gedcom_Usage;

@@ -8,10 +8,11 @@
 #include <string>
 
 #include "gedcom/gedcom_model.h"
+#include "version.h"
 
 namespace wirlo {
 
-constexpr const char* Gedcom_Tool_Version = "1.0";
+constexpr const char* Gedcom_Tool_Version = WIRLO_VERSION;
 
 // HEAD and the submitter record the header points to.
 std::string Gedcom_Header();

@@ -11,7 +11,8 @@ TEST(GedcomWriterTest, HeaderNamesWirloAndUtf8) {
   EXPECT_EQ(Gedcom_Header(),
             "0 HEAD\n"
             "1 SOUR WIRLO\n"
-            "2 VERS 1.0\n"
+            "2 VERS " WIRLO_VERSION
+            "\n"
             "2 NAME Wirlo\n"
             "1 SUBM @U1@\n"
             "1 GEDC\n"

@@ -1,20 +1,33 @@
-// The program entry: the real platform, an 80x25 grid, one run, and the
-// terminal given back however the run ended.
+// The program entry: the command line, the real platform, an 80x25 grid, one
+// run, and the terminal given back however the run ended.
 #include <signal.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
 
 #include "platform/linux_platform.h"
 #include "platform/program_path.h"
 #include "platform/screen_grid.h"
+#include "shell/command_line.h"
+#include "shell/settings.h"
 #include "shell/wirlo.h"
 
 int main(int argc, char** argv) {
+  // The program's path is taken before the command line may change folder.
+  const std::string program_path = wirlo::Program_Path(argc > 0 ? argv[0] : nullptr);
+  const std::string user_settings =
+      wirlo::User_Settings_File(getenv("XDG_CONFIG_HOME"), getenv("HOME"));
+  int answered = wirlo::Follow_Command_Line({argv + (argc > 0 ? 1 : 0), argv + argc});
+  if (answered != wirlo::Start_Program) return answered;
+
   wirlo::LinuxPlatform linux_platform;
   linux_platform.terminal.Start();
   wirlo::ScreenGrid grid(80, 25);
   int status;
   try {
     wirlo::Wirlo app(linux_platform.platform, grid);
-    status = wirlo::Run_Wirlo(app, wirlo::Program_Path(argc > 0 ? argv[0] : nullptr));
+    status = wirlo::Run_Wirlo(app, program_path, user_settings);
   } catch (...) {
     linux_platform.terminal.Restore();
     throw;

@@ -25,9 +25,9 @@ void Offer_Instructions(Wirlo& app) {
   Show_Classifieds(console);
 }
 
-void Start_Up(Wirlo& app, const std::string& program_path) {
+void Start_Up(Wirlo& app, const std::string& program_path, const std::string& user_settings_file) {
   Setup_Screen(app.console);
-  app.settings = Read_Settings(app.platform.files, program_path);
+  app.settings = Read_Settings(app.platform.files, program_path, user_settings_file);
   if (!Setting_Is(app.settings.Skip_Welcome(), 'y')) Show_Welcome_Screen(app.console);
   if (!Setting_Is(app.settings.Skip_Instructions(), 'y')) Offer_Instructions(app);
   if (Setting_Is(app.settings.Wait_At_Start(), 'w')) app.report.Wait_Mode = true;
@@ -74,11 +74,11 @@ Wirlo::Wirlo(const Platform& platform, ScreenGrid& grid)
   console.Before_Key_Wait = [this] { Flush_Log(report); };
 }
 
-int Run_Wirlo(Wirlo& app, const std::string& program_path) {
+int Run_Wirlo(Wirlo& app, const std::string& program_path, const std::string& user_settings_file) {
   int status = 0;
   bool signalled = false;
   try {
-    Start_Up(app, program_path);
+    Start_Up(app, program_path, user_settings_file);
     Run_Command_Loop(app);
   } catch (const StopRequest& stop) {
     // The end of input leaves as X does; a stop signal is handed back to

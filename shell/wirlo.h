@@ -12,11 +12,13 @@
 #include "paf/paf_database.h"
 #include "platform/platform.h"
 #include "shell/settings.h"
+#include "version.h"
 
 namespace wirlo {
 
-// The banner line of the title bars.
-constexpr const char* Banner_Text = "Wirlo 1.0 - Reports for PAF 2 Genealogy Databases";
+// The banner line of the title bars, naming the release.
+constexpr const char* Banner_Text =
+    "Wirlo " WIRLO_RELEASE " - Reports for PAF 2 Genealogy Databases";
 
 // Serves the readers' failures, lines and gauge with the console.
 class ConsolePafHost : public PafHost {
@@ -50,10 +52,12 @@ struct Wirlo {
   std::string Command_Text;  // the line last typed at a prompt, lower-cased
 };
 
-// Start-up, the command loop and shutdown. Returns the exit status: 0 after
-// X or at the end of input, 128 + signal after a stop signal (main re-raises
-// it).
-int Run_Wirlo(Wirlo& app, const std::string& program_path);
+// Start-up, the command loop and shutdown. The settings come from beside
+// program_path, else from user_settings_file (see Read_Settings). Returns the
+// exit status: 0 after X or at the end of input, 128 + signal after a stop
+// signal (main re-raises it).
+int Run_Wirlo(Wirlo& app, const std::string& program_path,
+              const std::string& user_settings_file = "");
 
 }  // namespace wirlo
 
