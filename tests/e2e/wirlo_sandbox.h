@@ -49,7 +49,8 @@ class WirloSandbox {
   // Writes an executable shell script (replacing what was there).
   void Write_Script(const std::string& name, const std::string& text) const;
   void Remove(const std::string& name) const;
-  // The program on an 80x25 pty in this folder.
+  // The program on an 80x25 pty in this folder, with XDG_CONFIG_HOME the
+  // folder config/ inside it.
   PtyOptions Options() const;
 
  private:
