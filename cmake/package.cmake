@@ -15,6 +15,18 @@ install(CODE "
   message(STATUS \"Linking: \${link} -> ${wirlo_viewer_link}\")")
 install(FILES ${CMAKE_SOURCE_DIR}/docs/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The changelog of the release, compressed as Debian keeps it.
+file(READ ${CMAKE_SOURCE_DIR}/docs/changelog.in wirlo_changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/changelog.in)
+string(REPLACE "@PROJECT_VERSION@" "${PROJECT_VERSION}" wirlo_changelog "${wirlo_changelog}")
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/changelog CONTENT "${wirlo_changelog}")
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+  COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
+  DEPENDS ${CMAKE_BINARY_DIR}/changelog
+  VERBATIM)
+add_custom_target(changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 set(WIRLO_PACKAGE_MAINTAINER "Wirlo developers <wirlo@example.org>"
   CACHE STRING "The Maintainer field of the Debian package")
 
