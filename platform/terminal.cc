@@ -17,35 +17,35 @@ namespace {
 
 // What the signal handlers need, in plain globals: there is one terminal.
 struct TerminalSignals {
-  volatile sig_atomic_t stop_signal = 0;
-  volatile sig_atomic_t resized = 0;
-  volatile sig_atomic_t resumed = 0;
+  volatile sig_atomic_t Stop_Signal = 0;
+  volatile sig_atomic_t Resized = 0;
+  volatile sig_atomic_t Resumed = 0;
   // Raw mode and the alternate screen are in force; Restore_Now undoes them.
-  volatile sig_atomic_t active = 0;
-  volatile sig_atomic_t child_running = 0;
-  int in_fd = 0, out_fd = 1;
-  bool in_tty = false;
-  struct termios saved, raw;
-  int wake[2] = {-1, -1};  // written by the handlers to end a poll()
-  char close_bytes[64];
-  size_t close_length = 0;
-  char open_bytes[64];
-  size_t open_length = 0;
+  volatile sig_atomic_t Active = 0;
+  volatile sig_atomic_t Child_Running = 0;
+  int In_Fd = 0, Out_Fd = 1;
+  bool In_Tty = false;
+  struct termios Saved, Raw;
+  int Wake_Pipe[2] = {-1, -1};  // written by the handlers to end a poll()
+  char Close_Bytes[64];
+  size_t Close_Length = 0;
+  char Open_Bytes[64];
+  size_t Open_Length = 0;
 };
 
 TerminalSignals g;
 
-const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
-const int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
-const int kAllSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT,
+const int Stop_Signals[] = {SIGINT, SIGTERM, SIGHUP};
+const int Fatal_Signals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+const int All_Signals[] = {SIGINT,  SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT,
                            SIGSEGV, SIGABRT, SIGBUS, SIGFPE,   SIGILL,  SIGPIPE};
-constexpr int kSignalCount = sizeof(kAllSignals) / sizeof(kAllSignals[0]);
-struct sigaction g_old_actions[kSignalCount];
+constexpr int Signal_Count = sizeof(All_Signals) / sizeof(All_Signals[0]);
+struct sigaction g_old_actions[Signal_Count];
 
 // Only async-signal-safe calls from here to the handlers' end.
 void Write_Raw(const char* bytes, size_t length) {
   while (length > 0) {
-    ssize_t n = write(g.out_fd, bytes, length);
+    ssize_t n = write(g.Out_Fd, bytes, length);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return;
     bytes += n;
@@ -54,45 +54,45 @@ void Write_Raw(const char* bytes, size_t length) {
 }
 
 void Wake() {
-  if (g.wake[1] >= 0) {
+  if (g.Wake_Pipe[1] >= 0) {
     char b = 1;
-    ssize_t ignored = write(g.wake[1], &b, 1);
+    ssize_t ignored = write(g.Wake_Pipe[1], &b, 1);
     (void)ignored;
   }
 }
 
 void Restore_Now() {
-  if (!g.active) return;
-  g.active = 0;
-  Write_Raw(g.close_bytes, g.close_length);
-  if (g.in_tty) tcsetattr(g.in_fd, TCSADRAIN, &g.saved);
+  if (!g.Active) return;
+  g.Active = 0;
+  Write_Raw(g.Close_Bytes, g.Close_Length);
+  if (g.In_Tty) tcsetattr(g.In_Fd, TCSADRAIN, &g.Saved);
 }
 
 void Enter_Now() {
-  if (g.in_tty) tcsetattr(g.in_fd, TCSADRAIN, &g.raw);
-  Write_Raw(g.open_bytes, g.open_length);
-  g.active = 1;
+  if (g.In_Tty) tcsetattr(g.In_Fd, TCSADRAIN, &g.Raw);
+  Write_Raw(g.Open_Bytes, g.Open_Length);
+  g.Active = 1;
 }
 
 void On_Stop_Signal(int sig) {
   int saved_errno = errno;
   // Ctrl-C while the photo viewer runs is meant for the viewer.
-  if (!(g.child_running && sig == SIGINT) && g.stop_signal == 0) g.stop_signal = sig;
+  if (!(g.Child_Running && sig == SIGINT) && g.Stop_Signal == 0) g.Stop_Signal = sig;
   Wake();
   errno = saved_errno;
 }
 
 void On_Resize(int) {
   int saved_errno = errno;
-  g.resized = 1;
+  g.Resized = 1;
   Wake();
   errno = saved_errno;
 }
 
 void On_Continue(int) {
   int saved_errno = errno;
-  if (g.active && g.in_tty) tcsetattr(g.in_fd, TCSADRAIN, &g.raw);
-  g.resumed = 1;
+  if (g.Active && g.In_Tty) tcsetattr(g.In_Fd, TCSADRAIN, &g.Raw);
+  g.Resumed = 1;
   Wake();
   errno = saved_errno;
 }
@@ -102,7 +102,7 @@ void Install(int sig, void (*handler)(int));
 // Ctrl-Z: give the terminal back, stop, and take it again when continued.
 void On_Suspend(int sig) {
   int saved_errno = errno;
-  bool was_active = g.active;
+  bool was_active = g.Active;
   Restore_Now();
   signal(SIGTSTP, SIG_DFL);
   sigset_t set;
@@ -113,7 +113,7 @@ void On_Suspend(int sig) {
   // Continued.
   Install(SIGTSTP, On_Suspend);
   if (was_active) Enter_Now();
-  g.resumed = 1;
+  g.Resumed = 1;
   Wake();
   errno = saved_errno;
 }
@@ -147,7 +147,7 @@ int64_t Now_Ms() {
 }  // namespace
 
 LinuxTerminal::LinuxTerminal(int input_fd, int output_fd) : in_fd_(input_fd), out_fd_(output_fd) {
-  target_.colours = Colour_Mode_From_Env(getenv("COLORTERM"));
+  target_.Colours = Colour_Mode_From_Env(getenv("COLORTERM"));
 }
 
 LinuxTerminal::~LinuxTerminal() { Restore(); }
@@ -155,29 +155,30 @@ LinuxTerminal::~LinuxTerminal() { Restore(); }
 void LinuxTerminal::Start() {
   if (started_) return;
   started_ = true;
-  g.in_fd = in_fd_;
-  g.out_fd = out_fd_;
-  g.stop_signal = 0;
-  g.resized = 0;
-  g.resumed = 0;
-  Set_Bytes(Render_Close(), g.close_bytes, g.close_length);
-  Set_Bytes(Render_Open(), g.open_bytes, g.open_length);
-  input_is_tty_ = isatty(in_fd_) && tcgetattr(in_fd_, &g.saved) == 0;
-  g.in_tty = input_is_tty_;
+  g.In_Fd = in_fd_;
+  g.Out_Fd = out_fd_;
+  g.Stop_Signal = 0;
+  g.Resized = 0;
+  g.Resumed = 0;
+  Set_Bytes(Render_Close(), g.Close_Bytes, g.Close_Length);
+  Set_Bytes(Render_Open(), g.Open_Bytes, g.Open_Length);
+  input_is_tty_ = isatty(in_fd_) && tcgetattr(in_fd_, &g.Saved) == 0;
+  g.In_Tty = input_is_tty_;
   if (input_is_tty_) {
-    g.raw = g.saved;
+    g.Raw = g.Saved;
     // Keys one at a time without echo; ISIG stays, so Ctrl-C and Ctrl-Z signal.
-    g.raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-    g.raw.c_lflag |= ISIG;
-    g.raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
-    g.raw.c_cc[VMIN] = 1;
-    g.raw.c_cc[VTIME] = 0;
+    g.Raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+    g.Raw.c_lflag |= ISIG;
+    g.Raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
+    g.Raw.c_cc[VMIN] = 1;
+    g.Raw.c_cc[VTIME] = 0;
   }
-  if (g.wake[0] < 0 && pipe2(g.wake, O_CLOEXEC | O_NONBLOCK) != 0) g.wake[0] = g.wake[1] = -1;
+  if (g.Wake_Pipe[0] < 0 && pipe2(g.Wake_Pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    g.Wake_Pipe[0] = g.Wake_Pipe[1] = -1;
 
-  for (int i = 0; i < kSignalCount; ++i) sigaction(kAllSignals[i], nullptr, &g_old_actions[i]);
-  for (int sig : kStopSignals) Install(sig, On_Stop_Signal);
-  for (int sig : kFatalSignals) Install(sig, On_Fatal_Signal);
+  for (int i = 0; i < Signal_Count; ++i) sigaction(All_Signals[i], nullptr, &g_old_actions[i]);
+  for (int sig : Stop_Signals) Install(sig, On_Stop_Signal);
+  for (int sig : Fatal_Signals) Install(sig, On_Fatal_Signal);
   Install(SIGWINCH, On_Resize);
   Install(SIGCONT, On_Continue);
   Install(SIGTSTP, On_Suspend);
@@ -192,21 +193,21 @@ void LinuxTerminal::Restore() {
   if (!started_ || closed_) return;
   closed_ = true;
   Restore_Now();
-  g.child_running = 0;
-  for (int i = 0; i < kSignalCount; ++i) sigaction(kAllSignals[i], &g_old_actions[i], nullptr);
+  g.Child_Running = 0;
+  for (int i = 0; i < Signal_Count; ++i) sigaction(All_Signals[i], &g_old_actions[i], nullptr);
 }
 
-int LinuxTerminal::Stop_Signal() const { return g.stop_signal; }
+int LinuxTerminal::Stop_Signal() const { return g.Stop_Signal; }
 
 void LinuxTerminal::Suspend_For_Child() {
   if (!started_ || closed_) return;
-  g.child_running = 1;
+  g.Child_Running = 1;
   Restore_Now();
 }
 
 void LinuxTerminal::Resume_After_Child() {
   if (!started_ || closed_) return;
-  g.child_running = 0;
+  g.Child_Running = 0;
   Enter_Now();
   Read_Size();
   shown_.reset();
@@ -235,17 +236,17 @@ void LinuxTerminal::Read_Size() {
   struct winsize ws;
   // Only the output's size matters: frames written to a file always fit.
   if (ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
-    target_.columns = ws.ws_col;
-    target_.rows = ws.ws_row;
+    target_.Columns = ws.ws_col;
+    target_.Rows = ws.ws_row;
   } else {
-    target_.columns = target_.rows = 0;
+    target_.Columns = target_.Rows = 0;
   }
 }
 
 void LinuxTerminal::Handle_Events() {
-  if (g.resized || g.resumed) {
-    g.resized = 0;
-    g.resumed = 0;
+  if (g.Resized || g.Resumed) {
+    g.Resized = 0;
+    g.Resumed = 0;
     Read_Size();
     shown_.reset();
     showing_notice_ = false;
@@ -264,7 +265,7 @@ void LinuxTerminal::Show(const ScreenGrid& grid) {
   if (&grid != &last_) last_ = grid;
   have_last_ = true;
   last_render_ms_ = Now_Ms();
-  if (!g.active) return;  // not started, given to a child, or restored
+  if (!g.Active) return;  // not started, given to a child, or restored
   if (target_.Too_Small_For(grid)) {
     if (!showing_notice_) Write_All(Render_Too_Small(grid, target_));
     showing_notice_ = true;
@@ -282,7 +283,7 @@ void LinuxTerminal::Show(const ScreenGrid& grid) {
 bool LinuxTerminal::Tick(const ScreenGrid& grid) {
   // Reading the clock on every call would cost more than the work it paces.
   if ((++tick_count_ & 63) == 0 && Now_Ms() - last_render_ms_ >= 33) Show(grid);
-  return g.stop_signal != 0;
+  return g.Stop_Signal != 0;
 }
 
 int LinuxTerminal::Stop_Key() {
@@ -293,8 +294,8 @@ int LinuxTerminal::Stop_Key() {
 int LinuxTerminal::Read_Key() {
   if (final_key_ != 0) return final_key_;
   for (;;) {
-    if (g.stop_signal) return Stop_Key();
-    if (g.resized || g.resumed) {
+    if (g.Stop_Signal) return Stop_Key();
+    if (g.Resized || g.Resumed) {
       Handle_Events();
       Repaint();
     }
@@ -304,9 +305,9 @@ int LinuxTerminal::Read_Key() {
       final_key_ = Key_End;
       return Key_End;
     }
-    struct pollfd fds[2] = {{in_fd_, POLLIN, 0}, {g.wake[0], POLLIN, 0}};
+    struct pollfd fds[2] = {{in_fd_, POLLIN, 0}, {g.Wake_Pipe[0], POLLIN, 0}};
     int timeout = decoder_.Has_Pending() ? Escape_Timeout_Ms : -1;
-    int ready = poll(fds, g.wake[0] >= 0 ? 2 : 1, timeout);
+    int ready = poll(fds, g.Wake_Pipe[0] >= 0 ? 2 : 1, timeout);
     if (ready < 0) {
       if (errno != EINTR) input_ended_ = true;
       continue;
@@ -316,9 +317,9 @@ int LinuxTerminal::Read_Key() {
       if (key != Key_None) return key;
       continue;
     }
-    if (g.wake[0] >= 0 && (fds[1].revents & POLLIN)) {
+    if (g.Wake_Pipe[0] >= 0 && (fds[1].revents & POLLIN)) {
       char drain[64];
-      while (read(g.wake[0], drain, sizeof drain) > 0) {
+      while (read(g.Wake_Pipe[0], drain, sizeof drain) > 0) {
       }
     }
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {

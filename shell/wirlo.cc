@@ -83,8 +83,8 @@ int Run_Wirlo(Wirlo& app, const std::string& program_path, const std::string& us
   } catch (const StopRequest& stop) {
     // The end of input leaves as X does; a stop signal is handed back to
     // main to re-raise after the terminal is restored.
-    signalled = stop.signal != 0;
-    if (signalled) status = 128 + stop.signal;
+    signalled = stop.Signal != 0;
+    if (signalled) status = 128 + stop.Signal;
   }
   Shut_Down(app, signalled);
   return status;
