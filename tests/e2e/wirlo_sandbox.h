@@ -12,6 +12,7 @@
 
 #include "platform/testing/scoped_temp_dir.h"
 #include "tests/e2e/pty_session.h"
+#include "version.h"
 
 namespace wirlo {
 
@@ -20,6 +21,9 @@ std::string Sample_Database_Dir();
 
 // The four PAF files, by their DOS names.
 extern const char* const Paf_Files[4];
+
+// The banner line's first words, naming the release.
+const std::string Banner_Start = "Wirlo " WIRLO_RELEASE;
 
 // The prompt texts, as the program writes them.
 constexpr const char* Main_Prompt_Plain =
