@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "console/frames.h"
@@ -49,7 +50,7 @@ BenchSession::BenchSession(const std::string& directory) {
            ": write it with make_max_db");
   }
   if (chdir(directory_.c_str()) != 0) Fail("cannot enter " + directory_);
-  files.Protected_Names = {Indiv_File, Marr_File, Name_File, Notes_File};
+  files.Protected_Names.assign(std::begin(Database_Files), std::end(Database_Files));
 }
 
 BenchSession::~BenchSession() {
@@ -62,9 +63,9 @@ BenchSession::~BenchSession() {
   if (chdir("/") == 0) rmdir(directory_.c_str());
 }
 
-std::unique_ptr<Wirlo> BenchSession::Make_App(FileSystem& app_files) {
+std::unique_ptr<RunContext> BenchSession::Make_App(FileSystem& app_files) {
   Platform platform{app_files, memory_, clock_, keys, display_, processes_};
-  std::unique_ptr<Wirlo> app(new Wirlo(platform, grid));
+  std::unique_ptr<RunContext> app(new RunContext(platform, grid));
   Setup_Screen(app->console);
   app->settings.Values[8] = ',';
   PafDatabase& db = app->db;
@@ -79,7 +80,7 @@ std::unique_ptr<Wirlo> BenchSession::Make_App(FileSystem& app_files) {
   return app;
 }
 
-void BenchSession::Restart_Log(Wirlo& app) {
+void BenchSession::Restart_Log(RunContext& app) {
   app.report.Log_File.reset();
   if (!Open_Log(app.report, app.platform.files, clock_, Bench_Log_Name))
     Fail(std::string("cannot create the log ") + Bench_Log_Name);

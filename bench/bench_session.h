@@ -57,10 +57,10 @@ class BenchSession {
   // A fresh program state over these files (the real ones, or a recorder
   // wrapped round them): records counted, the name and couple tables
   // loaded, the log open and on, WAIT off, the export delimiter a comma.
-  std::unique_ptr<Wirlo> Make_App(FileSystem& files);
+  std::unique_ptr<RunContext> Make_App(FileSystem& files);
   // Empties the log by creating it again, so a run of many iterations does
   // not fill the disk. Takes the program's own path through Create_Text.
-  void Restart_Log(Wirlo& app);
+  void Restart_Log(RunContext& app);
 
   const std::string& Directory() const { return directory_; }
   const MaxDatabaseFacts& Facts() const { return facts_; }

@@ -23,7 +23,7 @@
 #include "bench/file_calls.h"
 #include "bench/workloads.h"
 #include "console/report_channel.h"
-#include "platform/stop_request.h"
+#include "console/stop_request.h"
 
 namespace wirlo {
 namespace {
@@ -34,7 +34,7 @@ constexpr const char* Baseline_Log_Name = "BASELINE.LOG";
 
 // Runs the workload once with its key script; false when the script ran out
 // and input ended.
-bool Run_Once(Wirlo& app, const Workload& w) {
+bool Run_Once(RunContext& app, const Workload& w) {
   session->keys.Script(w.Keys(session->Facts()));
   try {
     w.Run(app, session->Facts());
@@ -53,7 +53,7 @@ const FileCalls& Recorded(const Workload& w) {
   if (it != recorded.end()) return it->second;
   FileCalls& calls = recorded[w.Name];
   RecordingFileSystem recorder(session->files, calls);
-  std::unique_ptr<Wirlo> app = session->Make_App(recorder);
+  std::unique_ptr<RunContext> app = session->Make_App(recorder);
   size_t start = calls.Calls.size();
   calls.Log_Bytes = 0;
   session->Restart_Log(*app);
@@ -91,7 +91,7 @@ void Set_Counters(benchmark::State& state, const FileCalls& calls) {
 
 void BM_Workload(benchmark::State& state, const Workload* w) {
   const FileCalls& calls = Recorded(*w);
-  std::unique_ptr<Wirlo> app = session->Make_App(session->files);
+  std::unique_ptr<RunContext> app = session->Make_App(session->files);
   for (auto _ : state) {
     state.PauseTiming();
     session->Restart_Log(*app);
@@ -141,7 +141,7 @@ std::vector<std::string> Split(const std::string& text) {
 }
 
 int Run_Named(const std::string& names, int repeat) {
-  std::unique_ptr<Wirlo> app = session->Make_App(session->files);
+  std::unique_ptr<RunContext> app = session->Make_App(session->files);
   for (const std::string& name : Split(names)) {
     if (name == "none") continue;
     const Workload* w = Find_Workload(name);

@@ -23,22 +23,22 @@ std::string No_Keys(const MaxDatabaseFacts&) { return ""; }
 
 // NAMES at the main prompt, its total popup, then X.
 std::string Names_Keys(const MaxDatabaseFacts&) { return "names\r\rx\r"; }
-void Names(Wirlo& app, const MaxDatabaseFacts&) { Run_Command_Loop(app); }
+void Names(RunContext& app, const MaxDatabaseFacts&) { Run_Command_Loop(app); }
 
-void Children_Scan(Wirlo& app, const MaxDatabaseFacts& facts) {
+void Children_Scan(RunContext& app, const MaxDatabaseFacts& facts) {
   List_Children(app.db, facts.Large_Family_MRIN);
 }
 
-void Notes_Search(Wirlo& app, const MaxDatabaseFacts&) {
+void Notes_Search(RunContext& app, const MaxDatabaseFacts&) {
   Find_In_Notes(app.db, Max_Note_Find_Text);
 }
 
-void Note_Pad_Loop(Wirlo& app, const MaxDatabaseFacts&) {
+void Note_Pad_Loop(RunContext& app, const MaxDatabaseFacts&) {
   for (uint32_t r = 1; r <= app.db.RIN_Count; ++r) Print_Note_Pad(app.db, static_cast<uint16_t>(r));
 }
 
 // What the RIN listing does per record, before the menus existed.
-void Resolve_RIN_Loop(Wirlo& app, const MaxDatabaseFacts&) {
+void Resolve_RIN_Loop(RunContext& app, const MaxDatabaseFacts&) {
   PafDatabase& db = app.db;
   char line[64];
   for (uint32_t r = 1; r <= db.RIN_Count; ++r) {
@@ -50,7 +50,7 @@ void Resolve_RIN_Loop(Wirlo& app, const MaxDatabaseFacts&) {
   }
 }
 
-void Resolve_MRIN_Loop(Wirlo& app, const MaxDatabaseFacts&) {
+void Resolve_MRIN_Loop(RunContext& app, const MaxDatabaseFacts&) {
   PafDatabase& db = app.db;
   char line[64];
   for (uint32_t m = 1; m <= db.MRIN_Count; ++m) {
@@ -63,27 +63,27 @@ void Resolve_MRIN_Loop(Wirlo& app, const MaxDatabaseFacts&) {
 }
 
 std::string One_Enter(const MaxDatabaseFacts&) { return "\r"; }
-void Rin_Export(Wirlo& app, const MaxDatabaseFacts&) { Export_RINs(app); }
-void Mrin_Export(Wirlo& app, const MaxDatabaseFacts&) { Export_MRINs(app); }
-void Rin_Listing(Wirlo& app, const MaxDatabaseFacts&) { List_All_RINs(app); }
+void Rin_Export(RunContext& app, const MaxDatabaseFacts&) { Export_RINs(app); }
+void Mrin_Export(RunContext& app, const MaxDatabaseFacts&) { Export_MRINs(app); }
+void Rin_Listing(RunContext& app, const MaxDatabaseFacts&) { List_All_RINs(app); }
 std::string Surname_Keys(const MaxDatabaseFacts& facts) { return facts.Child_Surname + "\r\r"; }
-void Rin_Name_Filter(Wirlo& app, const MaxDatabaseFacts&) { Run_RIN_Filter(app, "Name"); }
+void Rin_Name_Filter(RunContext& app, const MaxDatabaseFacts&) { Run_RIN_Filter(app, "Name"); }
 std::string Nov_Keys(const MaxDatabaseFacts&) { return "Nov\r\r"; }
-void Rin_Date_Filter(Wirlo& app, const MaxDatabaseFacts&) { Run_RIN_Filter(app, "Date"); }
-void Mrin_Listing(Wirlo& app, const MaxDatabaseFacts&) { List_All_MRINs(app); }
+void Rin_Date_Filter(RunContext& app, const MaxDatabaseFacts&) { Run_RIN_Filter(app, "Date"); }
+void Mrin_Listing(RunContext& app, const MaxDatabaseFacts&) { List_All_MRINs(app); }
 // "View Notes?" and "View Photo?" answered no, then the closing popup.
 std::string Rin_Summary_Keys(const MaxDatabaseFacts&) { return "nn\r"; }
-void Rin_Summary(Wirlo& app, const MaxDatabaseFacts& facts) {
+void Rin_Summary(RunContext& app, const MaxDatabaseFacts& facts) {
   Show_RIN_Summary(app, facts.Large_Family_Child);
 }
 std::string Mrin_Summary_Keys(const MaxDatabaseFacts&) { return "n\r"; }
-void Mrin_Summary(Wirlo& app, const MaxDatabaseFacts& facts) {
+void Mrin_Summary(RunContext& app, const MaxDatabaseFacts& facts) {
   Show_MRIN_Summary(app, facts.Large_Family_MRIN);
 }
-void Note_Listing(Wirlo& app, const MaxDatabaseFacts&) { List_All_Note_Pads(app); }
+void Note_Listing(RunContext& app, const MaxDatabaseFacts&) { List_All_Note_Pads(app); }
 std::string Find_Keys(const MaxDatabaseFacts&) { return std::string(Max_Note_Find_Text) + "\r\r"; }
-void Note_Find(Wirlo& app, const MaxDatabaseFacts&) { Run_Note_Find(app); }
-void Photo_Listing(Wirlo& app, const MaxDatabaseFacts&) { List_Photos(app); }
+void Note_Find(RunContext& app, const MaxDatabaseFacts&) { Run_Note_Find(app); }
+void Photo_Listing(RunContext& app, const MaxDatabaseFacts&) { List_Photos(app); }
 
 }  // namespace
 

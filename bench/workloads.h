@@ -16,7 +16,7 @@ struct Workload {
   const char* Name;
   const char* What;  // one line for the figures table
   std::string (*Keys)(const MaxDatabaseFacts& facts);
-  void (*Run)(Wirlo& app, const MaxDatabaseFacts& facts);
+  void (*Run)(RunContext& app, const MaxDatabaseFacts& facts);
 };
 
 // Every workload this build can run (the report menus once they exist).

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/stop_request.h"
+#include "console/stop_request.h"
 
 namespace wirlo {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/stop_request.h"
+#include "console/stop_request.h"
 #include "platform/testing/fake_platform.h"
 
 namespace wirlo {

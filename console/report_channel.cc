@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/frames.h"
+#include "platform/ascii_fold.h"
 
 namespace wirlo {
 
@@ -20,8 +21,7 @@ enum class Route { Both, Screen, Log, Nowhere };
 // Takes off the one routing prefix "~letter~" a line may carry.
 Route Take_Route(std::string_view& text) {
   if (text.size() < 3 || text[0] != '~' || text[2] != '~') return Route::Both;
-  char letter = text[1];
-  if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+  char letter = Ascii_Lower(text[1]);
   text.remove_prefix(3);
   switch (letter) {
     case 'b':

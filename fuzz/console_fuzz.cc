@@ -6,6 +6,7 @@
 //
 // Input: flags, INDIV2.DAT, MARR2.DAT and NAME2.DAT (length-led), NOTES2.DAT
 // (the rest).
+#include "console/stop_request.h"
 #include "fuzz/fuzz_support.h"
 #include "paf/family_scan.h"
 #include "paf/individual.h"
@@ -13,7 +14,6 @@
 #include "paf/name_table.h"
 #include "paf/notes.h"
 #include "platform/renderer.h"
-#include "platform/stop_request.h"
 #include "shell/wirlo.h"
 
 namespace wirlo {
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FakeProcessStarter processes;
   Platform platform{files, memory, clock, keys, display, processes};
   ScreenGrid grid;
-  Wirlo app(platform, grid);
+  RunContext app(platform, grid);
   for (int i = 0; i < 4; ++i)
     if (split.Present[i]) files.Put(File_Names[i], split.Bytes[i]);
   if (split.Flags & 1) memory.refuse_from = 0;

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "console/stop_request.h"
 #include "paf/individual.h"
 #include "paf/marriage.h"
 #include "paf/notes.h"
@@ -12,7 +13,6 @@
 #include "platform/cp437.h"
 #include "platform/renderer.h"
 #include "platform/screen_grid.h"
-#include "platform/stop_request.h"
 #include "reports/mrin_menu.h"
 #include "reports/note_menu.h"
 #include "reports/rin_menu.h"
@@ -167,7 +167,7 @@ TEST(HostileText, ReportScreensCarryNoControlBytes) {
   FakePlatform fake;
   Hostile_Database().Put_Into(fake.files);
   ScreenGrid grid;
-  Wirlo app(fake.platform, grid);
+  RunContext app(fake.platform, grid);
   app.db.RIN_Count = Count_RINs(app.db);
   app.db.MRIN_Count = Count_MRINs(app.db);
   app.db.Name_Count = Count_Names(app.db);

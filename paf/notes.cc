@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "paf/individual.h"
+#include "platform/ascii_fold.h"
 
 namespace wirlo {
 
 namespace {
-
-char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 void Show_Open_Error(PafDatabase& db) {
   db.host.Show_Error(std::string("Error opening: ") + Notes_File);
@@ -142,7 +141,7 @@ int Find_In_Notes(PafDatabase& db, std::string_view text) {
 
 bool Contains_Text(std::string_view text, std::string_view search) {
   if (search.empty()) return true;
-  auto equal = [](char a, char b) { return Fold(a) == Fold(b); };
+  auto equal = [](char a, char b) { return Ascii_Lower(a) == Ascii_Lower(b); };
   return std::search(text.begin(), text.end(), search.begin(), search.end(), equal) != text.end();
 }
 

@@ -89,6 +89,8 @@ constexpr const char* Indiv_File = "INDIV2.DAT";
 constexpr const char* Marr_File = "MARR2.DAT";
 constexpr const char* Name_File = "NAME2.DAT";
 constexpr const char* Notes_File = "NOTES2.DAT";
+// All four: the files a log or export must never replace.
+constexpr const char* Database_Files[] = {Indiv_File, Marr_File, Name_File, Notes_File};
 
 }  // namespace wirlo
 

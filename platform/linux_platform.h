@@ -13,10 +13,8 @@
 namespace wirlo {
 
 struct LinuxPlatform {
-  // Makes the services; the database files are protected from Create_Text.
-  // The terminal is untouched until terminal.Start().
-  LinuxPlatform();
-
+  // The terminal is untouched until terminal.Start(). The program names the
+  // files that Create_Text must not replace in files.Protected_Names.
   LinuxTerminal terminal;
   PosixFileSystem files;
   HeapMemory memory;

@@ -7,6 +7,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "platform/ascii_fold.h"
+
 namespace wirlo {
 
 namespace {
@@ -14,10 +16,7 @@ namespace {
 bool Equal_Ignoring_Case(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
+    if (Ascii_Lower(a[i]) != Ascii_Lower(b[i])) return false;
   }
   return true;
 }
@@ -33,8 +32,7 @@ std::string Base_Name(const std::string& name) { return Split(name).second; }
 
 // A to Z as a to z, the form names are compared in.
 std::string Folded(std::string name) {
-  for (char& c : name)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (char& c : name) c = Ascii_Lower(c);
   return name;
 }
 

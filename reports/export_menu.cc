@@ -16,7 +16,7 @@ constexpr const char* Export_Prompt = "Enter RIN, MRIN, or X (exit): ";
 
 struct ExportAnswer {
   const char* Word;
-  void (*Run)(Wirlo& app);  // null: leave the menu
+  void (*Run)(RunContext& app);  // null: leave the menu
 };
 
 const ExportAnswer Export_Answers[] = {
@@ -27,7 +27,7 @@ const ExportAnswer Export_Answers[] = {
 
 // The byte between fields: the ninth setting's low byte (so a short
 // settings file's -1 gives 0xFF), a comma where no settings file was read.
-int Delimiter(const Wirlo& app) {
+int Delimiter(const RunContext& app) {
   int value = app.settings.Export_Delimiter();
   return value == 0 ? ',' : static_cast<unsigned char>(value);
 }
@@ -37,7 +37,7 @@ float Years_Between(float from, float to) { return from > 0 && to > 0 ? to - fro
 
 }  // namespace
 
-void Run_Export_Menu(Wirlo& app) {
+void Run_Export_Menu(RunContext& app) {
   if (app.settings.Values[8] == 0) app.settings.Values[8] = ',';
   for (;;) {
     Read_Menu_Answer(app, Export_Prompt);
@@ -55,7 +55,7 @@ void Run_Export_Menu(Wirlo& app) {
   }
 }
 
-void Export_MRINs(Wirlo& app) {
+void Export_MRINs(RunContext& app) {
   PafDatabase& db = app.db;
   int d = Delimiter(app);
   Print(app, Log_Blank);
@@ -94,7 +94,7 @@ void Export_MRINs(Wirlo& app) {
   }
 }
 
-void Export_RINs(Wirlo& app) {
+void Export_RINs(RunContext& app) {
   PafDatabase& db = app.db;
   int d = Delimiter(app);
   Print(app, Log_Blank);

@@ -3,13 +3,13 @@
 #ifndef WIRLO_REPORTS_EXPORT_MENU_H_
 #define WIRLO_REPORTS_EXPORT_MENU_H_
 
-#include "shell/wirlo.h"
+#include "reports/run_context.h"
 
 namespace wirlo {
 
-void Run_Export_Menu(Wirlo& app);
-void Export_RINs(Wirlo& app);
-void Export_MRINs(Wirlo& app);
+void Run_Export_Menu(RunContext& app);
+void Export_RINs(RunContext& app);
+void Export_MRINs(RunContext& app);
 
 }  // namespace wirlo
 

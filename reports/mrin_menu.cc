@@ -21,7 +21,7 @@ const std::string& Filtered_Field(const MrinView& mrin, const std::string& kind)
   return mrin.Couple_Text;
 }
 
-void Print_Children(Wirlo& app, uint16_t mrin) {
+void Print_Children(RunContext& app, uint16_t mrin) {
   Print(app, " - Children of above parent(s) -");
   int count = List_Children(app.db, mrin);
   Print(app, " -------------------------------");
@@ -30,7 +30,7 @@ void Print_Children(Wirlo& app, uint16_t mrin) {
 
 }  // namespace
 
-void Run_MRIN_Menu(Wirlo& app) {
+void Run_MRIN_Menu(RunContext& app) {
   for (;;) {
     Read_Menu_Answer(app, Mrin_Prompt);
     const std::string& answer = app.Command_Text;
@@ -52,7 +52,7 @@ void Run_MRIN_Menu(Wirlo& app) {
   }
 }
 
-void List_All_MRINs(Wirlo& app) {
+void List_All_MRINs(RunContext& app) {
   PafDatabase& db = app.db;
   Print(app, Log_Blank);
   Print(app, Log_Blank);
@@ -77,7 +77,7 @@ void List_All_MRINs(Wirlo& app) {
   Clear_Report_Area(app.report);
 }
 
-void Run_MRIN_Filter(Wirlo& app, const std::string& kind) {
+void Run_MRIN_Filter(RunContext& app, const std::string& kind) {
   PafDatabase& db = app.db;
   Draw_Title_Bar(app.console, Banner_Text);
   Ask_Text(app.console, Format_Text("Enter a MRIN %s filter", kind.c_str()));
@@ -112,7 +112,7 @@ void Run_MRIN_Filter(Wirlo& app, const std::string& kind) {
   Clear_Report_Area(app.report);
 }
 
-void Show_MRIN_Summary(Wirlo& app, uint16_t mrin) {
+void Show_MRIN_Summary(RunContext& app, uint16_t mrin) {
   PafDatabase& db = app.db;
   unsigned n = mrin;
   if (Resolve_MRIN_Name(db, mrin) != 0) {

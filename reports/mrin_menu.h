@@ -6,15 +6,15 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/wirlo.h"
+#include "reports/run_context.h"
 
 namespace wirlo {
 
-void Run_MRIN_Menu(Wirlo& app);
-void List_All_MRINs(Wirlo& app);
+void Run_MRIN_Menu(RunContext& app);
+void List_All_MRINs(RunContext& app);
 // kind is "Name", "Date" or "Place".
-void Run_MRIN_Filter(Wirlo& app, const std::string& kind);
-void Show_MRIN_Summary(Wirlo& app, uint16_t mrin);
+void Run_MRIN_Filter(RunContext& app, const std::string& kind);
+void Show_MRIN_Summary(RunContext& app, uint16_t mrin);
 
 }  // namespace wirlo
 

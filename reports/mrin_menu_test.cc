@@ -64,7 +64,7 @@ TEST(MrinSummary, LogLayout) {
     run.Open(Small_Family());
     run.Set(c.settings);
     run.Log_On();
-    run.Run(c.keys, [&](Wirlo& app) { Show_MRIN_Summary(app, c.mrin); });
+    run.Run(c.keys, [&](RunContext& app) { Show_MRIN_Summary(app, c.mrin); });
     EXPECT_EQ(run.Log(), c.log);
     EXPECT_EQ(run.popups, c.popups);
   }
@@ -75,7 +75,7 @@ TEST(MrinSummary, UnreadableMarriagesFile) {
   run.Open(Small_Family());
   run.fake.files.unopenable.insert(Marr_File);
   run.Log_On();
-  run.Run("\r\r", [](Wirlo& app) { Show_MRIN_Summary(app, 1); });
+  run.Run("\r\r", [](RunContext& app) { Show_MRIN_Summary(app, 1); });
   EXPECT_EQ(run.popups, (Lines{"err: Error opening: MARR2.DAT", "msg: Invalid MRIN: 1"}));
   EXPECT_EQ(run.Log(), Lines{});
 }
@@ -127,7 +127,7 @@ TEST(MrinListing, LogLayout) {
 TEST(MrinListing, EmptyDatabase) {
   ReportRun run;
   run.Log_On();
-  run.Run("\r1\r\rx\r", [](Wirlo& app) {
+  run.Run("\r1\r\rx\r", [](RunContext& app) {
     List_All_MRINs(app);
     Run_MRIN_Menu(app);
   });
@@ -170,7 +170,7 @@ TEST(MrinFilter, MatchesAnyPieceIgnoringTheCaseOfLetters) {
     ReportRun run;
     run.Open(Small_Family());
     run.Log_On();
-    run.Run(c.filter + "\r\r", [&](Wirlo& app) { Run_MRIN_Filter(app, c.kind); });
+    run.Run(c.filter + "\r\r", [&](RunContext& app) { Run_MRIN_Filter(app, c.kind); });
     std::vector<int> listed;
     for (const std::string& line : run.Log())
       if (line.rfind("  in ", 0) == 0)
@@ -182,7 +182,7 @@ TEST(MrinFilter, MatchesAnyPieceIgnoringTheCaseOfLetters) {
 TEST(MrinFilter, EmptyDatabase) {
   ReportRun run;
   run.Log_On();
-  run.Run("\r\r", [](Wirlo& app) { Run_MRIN_Filter(app, "Name"); });
+  run.Run("\r\r", [](RunContext& app) { Run_MRIN_Filter(app, "Name"); });
   EXPECT_EQ(run.Log(),
             (Lines{" ", " ", " MRIN Filter report (Name) for: ", " -------------------------------",
                    " -------------------------", " End of MRIN Filter Report", " ", " "}));

@@ -14,7 +14,7 @@ constexpr const char* Note_Prompt = "Enter a Valid RIN, All, F (Find), or X (exi
 constexpr const char* End_Of_Pad = " ------------- End of Note Pad --------------";
 
 // The heading of a pad, its underline and the blank line under them.
-void Print_Pad_Heading(Wirlo& app, uint16_t rin) {
+void Print_Pad_Heading(RunContext& app, uint16_t rin) {
   std::string heading =
       Format_Text(" Note Pad of %s {%d}:", app.db.Rin.Full_Name.c_str(), static_cast<int>(rin));
   Print(app, heading);
@@ -24,7 +24,7 @@ void Print_Pad_Heading(Wirlo& app, uint16_t rin) {
 
 }  // namespace
 
-void Run_Note_Menu(Wirlo& app) {
+void Run_Note_Menu(RunContext& app) {
   for (;;) {
     Read_Menu_Answer(app, Note_Prompt);
     const std::string& answer = app.Command_Text;
@@ -47,7 +47,7 @@ void Run_Note_Menu(Wirlo& app) {
   }
 }
 
-void List_All_Note_Pads(Wirlo& app) {
+void List_All_Note_Pads(RunContext& app) {
   PafDatabase& db = app.db;
   Print(app, Log_Blank);
   Print(app, Log_Blank);
@@ -73,7 +73,7 @@ void List_All_Note_Pads(Wirlo& app) {
   Clear_Report_Area(app.report);
 }
 
-void Run_Note_Find(Wirlo& app) {
+void Run_Note_Find(RunContext& app) {
   // Asked over the sub-prompt screen, without redrawing the title bar.
   Ask_Text(app.console, "Enter Note Find String");
   Clear_Report_Area(app.report);
@@ -92,7 +92,7 @@ void Run_Note_Find(Wirlo& app) {
   Clear_Report_Area(app.report);
 }
 
-void Show_One_Note_Pad(Wirlo& app, uint16_t rin) {
+void Show_One_Note_Pad(RunContext& app, uint16_t rin) {
   if (Resolve_RIN_Name(app.db, rin) != 0) {
     Show_Message(app.console, Format_Text("Invalid RIN: %u", static_cast<unsigned>(rin)));
     return;

@@ -4,14 +4,14 @@
 
 #include <cstdint>
 
-#include "shell/wirlo.h"
+#include "reports/run_context.h"
 
 namespace wirlo {
 
-void Run_Note_Menu(Wirlo& app);
-void List_All_Note_Pads(Wirlo& app);
-void Run_Note_Find(Wirlo& app);
-void Show_One_Note_Pad(Wirlo& app, uint16_t rin);
+void Run_Note_Menu(RunContext& app);
+void List_All_Note_Pads(RunContext& app);
+void Run_Note_Find(RunContext& app);
+void Show_One_Note_Pad(RunContext& app, uint16_t rin);
 
 }  // namespace wirlo
 

@@ -48,7 +48,7 @@ TEST(NotePad, SinglePadLayouts) {
     ReportRun run;
     run.Open(Two_Pads());
     run.Log_On();
-    run.Run("\r", [&](Wirlo& app) { Show_One_Note_Pad(app, c.rin); });
+    run.Run("\r", [&](RunContext& app) { Show_One_Note_Pad(app, c.rin); });
     EXPECT_EQ(run.Log(), c.log);
     EXPECT_EQ(run.popups, c.popups);
   }
@@ -57,7 +57,7 @@ TEST(NotePad, SinglePadLayouts) {
 TEST(NotePad, SinglePadEndLineIsLogOnly) {
   ReportRun run;
   run.Open(Two_Pads());
-  run.Run("\r", [](Wirlo& app) { Show_One_Note_Pad(app, 1); });
+  run.Run("\r", [](RunContext& app) { Show_One_Note_Pad(app, 1); });
   ASSERT_EQ(run.screens.size(), 1u);
   const ScreenGrid& s = run.screens[0];
   EXPECT_EQ(s.Text_At(4, 1, 2), "  ");

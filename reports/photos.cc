@@ -21,7 +21,7 @@ struct PhotoFile {
 };
 
 // The GIF is tried first, the BMP only when there is no GIF.
-PhotoFile Find_Photo(Wirlo& app, PhotoKind kind, uint16_t number) {
+PhotoFile Find_Photo(RunContext& app, PhotoKind kind, uint16_t number) {
   const char* stem = kind == PhotoKind::RIN ? "RIN" : "MRIN";
   unsigned n = number;
   PhotoFile photo;
@@ -40,7 +40,7 @@ PhotoFile Find_Photo(Wirlo& app, PhotoKind kind, uint16_t number) {
 
 }  // namespace
 
-void Show_Photo(Wirlo& app, PhotoKind kind, uint16_t number) {
+void Show_Photo(RunContext& app, PhotoKind kind, uint16_t number) {
   PhotoFile photo = Find_Photo(app, kind, number);
   if (photo.Type == PhotoType::None) {
     Show_Error(app.console, kind == PhotoKind::RIN ? " No Photo for this Individual!"
@@ -53,7 +53,7 @@ void Show_Photo(Wirlo& app, PhotoKind kind, uint16_t number) {
   Draw_Title_Bar(app.console, Banner_Text);
 }
 
-void List_Photos(Wirlo& app) {
+void List_Photos(RunContext& app) {
   Clear_Report_Area(app.report);
   Print(app, "The following RINs have photos:");
   List_RIN_Photos(app);
@@ -66,7 +66,7 @@ void List_Photos(Wirlo& app) {
   Clear_Report_Area(app.report);
 }
 
-void List_RIN_Photos(Wirlo& app) {
+void List_RIN_Photos(RunContext& app) {
   uint32_t count = app.db.RIN_Count;
   for (uint32_t n = 1; n <= count; ++n) {
     Show_Record_Progress(app, n, count);
@@ -78,7 +78,7 @@ void List_RIN_Photos(Wirlo& app) {
   }
 }
 
-void List_MRIN_Photos(Wirlo& app) {
+void List_MRIN_Photos(RunContext& app) {
   uint32_t count = app.db.MRIN_Count;
   for (uint32_t n = 1; n <= count; ++n) {
     Show_Record_Progress(app, n, count);

@@ -5,16 +5,16 @@
 
 #include <cstdint>
 
-#include "shell/wirlo.h"
+#include "reports/run_context.h"
 
 namespace wirlo {
 
 enum class PhotoKind { RIN, MRIN };
 
-void Show_Photo(Wirlo& app, PhotoKind kind, uint16_t number);
-void List_Photos(Wirlo& app);
-void List_RIN_Photos(Wirlo& app);
-void List_MRIN_Photos(Wirlo& app);
+void Show_Photo(RunContext& app, PhotoKind kind, uint16_t number);
+void List_Photos(RunContext& app);
+void List_RIN_Photos(RunContext& app);
+void List_MRIN_Photos(RunContext& app);
 
 }  // namespace wirlo
 

@@ -84,7 +84,7 @@ TEST(Photos, ShowPhotoStartsTheViewerWithTheGifFirst) {
     for (const char* name : c.files) run.fake.files.Put(name, "picture");
     run.fake.processes.result = c.viewer_result;
     run.fake.processes.on_run = [&] { Write_At(run.app.console, 10, 5, "the viewer drew here"); };
-    run.Run(c.argument.empty() ? "\r" : "", [&](Wirlo& app) {
+    run.Run(c.argument.empty() ? "\r" : "", [&](RunContext& app) {
       Write_At(app.console, 5, 1, "summary text");
       Show_Photo(app, c.kind, c.number);
     });
@@ -108,7 +108,7 @@ TEST(Photos, SummariesOfferThePhoto) {
   run.Open(Small_Family());
   Put_Photos(run.fake.files, {"RIN3.GIF", "MRIN1.BMP"});
   run.Set("--ny-----");
-  run.Run("y\ry\r", [](Wirlo& app) {
+  run.Run("y\ry\r", [](RunContext& app) {
     Show_RIN_Summary(app, 3);
     Show_MRIN_Summary(app, 1);
   });

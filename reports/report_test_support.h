@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "console/report_channel.h"
+#include "console/stop_request.h"
 #include "paf/individual.h"
 #include "paf/marriage.h"
 #include "paf/name_table.h"
 #include "paf/writer/paf_writer.h"
-#include "platform/stop_request.h"
 #include "platform/testing/fake_platform.h"
-#include "shell/wirlo.h"
+#include "reports/run_context.h"
 
 namespace wirlo {
 
@@ -145,7 +145,7 @@ struct ReportRun {
 
   FakePlatform fake;
   ScreenGrid grid;
-  Wirlo app{fake.platform, grid};
+  RunContext app{fake.platform, grid};
   std::vector<ScreenGrid> screens;  // the grid at each key read
   std::vector<std::string> popups;  // Popup_On at each key read, when one is up
 };

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "console/frames.h"
-#include "shell/command_loop.h"
 
 namespace wirlo {
 
@@ -69,7 +68,7 @@ std::string Format_Text(const char* format, ...) {
   return text;
 }
 
-void Print_Text(Wirlo& app, const char* format, ...) {
+void Print_Text(RunContext& app, const char* format, ...) {
   va_list args;
   va_start(args, format);
   std::string text = Format_List(format, args);
@@ -77,12 +76,12 @@ void Print_Text(Wirlo& app, const char* format, ...) {
   Print_Line(app.report, text);
 }
 
-void Print_Underline(Wirlo& app, std::string_view text) {
+void Print_Underline(RunContext& app, std::string_view text) {
   Build_Underline(app.report, text);
   Print_Line(app.report, app.report.Underline_Text);
 }
 
-void Read_Menu_Answer(Wirlo& app, std::string_view prompt) {
+void Read_Menu_Answer(RunContext& app, std::string_view prompt) {
   Draw_Title_Bar(app.console, Banner_Text);
   Write_At(app.console, 4, 2, prompt);
   app.Command_Text.clear();
@@ -90,11 +89,11 @@ void Read_Menu_Answer(Wirlo& app, std::string_view prompt) {
   app.Command_Text = Lower_Case(Read_Line(app.console, Answer_Length));
 }
 
-long Elapsed_Seconds(Wirlo& app) {
+long Elapsed_Seconds(RunContext& app) {
   return static_cast<long>(app.platform.clock.Elapsed_Ms() / 1000);
 }
 
-void Show_Record_Progress(Wirlo& app, uint32_t n, uint32_t count) {
+void Show_Record_Progress(RunContext& app, uint32_t n, uint32_t count) {
   Show_Progress(app.console, app.gauge, n - 1, count - 1);
 }
 

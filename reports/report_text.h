@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/wirlo.h"
+#include "reports/run_context.h"
 
 namespace wirlo {
 
@@ -42,22 +42,22 @@ class ReportLine {
 };
 
 // Print_Line of a formatted line.
-void Print_Text(Wirlo& app, const char* format, ...) __attribute__((format(printf, 2, 3)));
-inline void Print(Wirlo& app, std::string_view line) { Print_Line(app.report, line); }
+void Print_Text(RunContext& app, const char* format, ...) __attribute__((format(printf, 2, 3)));
+inline void Print(RunContext& app, std::string_view line) { Print_Line(app.report, line); }
 
 // Print_Line of the text's underline (a blank and dashes as long as it).
-void Print_Underline(Wirlo& app, std::string_view text);
+void Print_Underline(RunContext& app, std::string_view text);
 
 // The title bar, the prompt at row 4, column 2, and one line of up to 80
 // characters read into app.Command_Text, lower-cased. Keys typed ahead are
 // dropped first.
-void Read_Menu_Answer(Wirlo& app, std::string_view prompt);
+void Read_Menu_Answer(RunContext& app, std::string_view prompt);
 
 // Whole seconds since the program started; run times are differences of two.
-long Elapsed_Seconds(Wirlo& app);
+long Elapsed_Seconds(RunContext& app);
 
 // Show_Progress for record n (1-based) of a scan of count records.
-void Show_Record_Progress(Wirlo& app, uint32_t n, uint32_t count);
+void Show_Record_Progress(RunContext& app, uint32_t n, uint32_t count);
 
 // "Name", "Date" or "Place" for the answers "namef", "datef" and "placef";
 // null for any other answer.

@@ -23,7 +23,7 @@ const std::string& Filtered_Field(const RinView& rin, const std::string& kind) {
   return rin.Full_Name;
 }
 
-void Print_Siblings(Wirlo& app, uint16_t rin) {
+void Print_Siblings(RunContext& app, uint16_t rin) {
   PafDatabase& db = app.db;
   // The parents' lookup left the mother in db.Rin.
   Resolve_RIN_Name(db, rin);
@@ -39,7 +39,7 @@ void Print_Siblings(Wirlo& app, uint16_t rin) {
 
 }  // namespace
 
-void Run_RIN_Menu(Wirlo& app) {
+void Run_RIN_Menu(RunContext& app) {
   for (;;) {
     Read_Menu_Answer(app, Rin_Prompt);
     const std::string& answer = app.Command_Text;
@@ -61,7 +61,7 @@ void Run_RIN_Menu(Wirlo& app) {
   }
 }
 
-void List_All_RINs(Wirlo& app) {
+void List_All_RINs(RunContext& app) {
   PafDatabase& db = app.db;
   Print(app, Log_Blank);
   Print(app, Log_Blank);
@@ -86,7 +86,7 @@ void List_All_RINs(Wirlo& app) {
   Clear_Report_Area(app.report);
 }
 
-void Run_RIN_Filter(Wirlo& app, const std::string& kind) {
+void Run_RIN_Filter(RunContext& app, const std::string& kind) {
   PafDatabase& db = app.db;
   Draw_Title_Bar(app.console, Banner_Text);
   Ask_Text(app.console, Format_Text("Enter a RIN %s filter", kind.c_str()));
@@ -118,7 +118,7 @@ void Run_RIN_Filter(Wirlo& app, const std::string& kind) {
   Clear_Report_Area(app.report);
 }
 
-void Show_RIN_Summary(Wirlo& app, uint16_t rin) {
+void Show_RIN_Summary(RunContext& app, uint16_t rin) {
   PafDatabase& db = app.db;
   unsigned n = rin;
   if (Resolve_RIN_Name(db, rin) != 0) {

@@ -6,15 +6,15 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/wirlo.h"
+#include "reports/run_context.h"
 
 namespace wirlo {
 
-void Run_RIN_Menu(Wirlo& app);
-void List_All_RINs(Wirlo& app);
+void Run_RIN_Menu(RunContext& app);
+void List_All_RINs(RunContext& app);
 // kind is "Name", "Date" or "Place".
-void Run_RIN_Filter(Wirlo& app, const std::string& kind);
-void Show_RIN_Summary(Wirlo& app, uint16_t rin);
+void Run_RIN_Filter(RunContext& app, const std::string& kind);
+void Show_RIN_Summary(RunContext& app, uint16_t rin);
 
 }  // namespace wirlo
 

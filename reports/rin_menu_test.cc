@@ -110,7 +110,7 @@ TEST(RinSummary, LogLayout) {
     run.Open(Small_Family());
     run.Set(c.settings);
     run.Log_On();
-    run.Run(c.keys, [&](Wirlo& app) { Show_RIN_Summary(app, c.rin); });
+    run.Run(c.keys, [&](RunContext& app) { Show_RIN_Summary(app, c.rin); });
     EXPECT_EQ(run.Log(), c.log);
     EXPECT_EQ(run.popups, c.popups);
   }
@@ -121,7 +121,7 @@ TEST(RinSummary, UnreadableIndividualsFile) {
   run.Open(Small_Family());
   run.fake.files.unopenable.insert(Indiv_File);
   run.Log_On();
-  run.Run("\r\r", [](Wirlo& app) { Show_RIN_Summary(app, 3); });
+  run.Run("\r\r", [](RunContext& app) { Show_RIN_Summary(app, 3); });
   EXPECT_EQ(run.popups, (Lines{"err: Error opening: INDIV2.DAT", "msg: Invalid RIN: 3"}));
   EXPECT_EQ(run.Log(), Lines{});
 }
@@ -130,7 +130,7 @@ TEST(RinSummary, ScreenShowsTheNameCentredInTheTitleBar) {
   ReportRun run;
   run.Open(Small_Family());
   run.Set("---yy----");
-  run.Run("\r", [](Wirlo& app) { Show_RIN_Summary(app, 3); });
+  run.Run("\r", [](RunContext& app) { Show_RIN_Summary(app, 3); });
   ASSERT_EQ(run.screens.size(), 1u);
   const ScreenGrid& s = run.screens[0];
   std::string title = "RIN: 3    John Adam Smith";
@@ -273,7 +273,7 @@ TEST(RinFilter, MatchesAnyPieceIgnoringTheCaseOfLetters) {
     ReportRun run;
     run.Open(Small_Family());
     run.Log_On();
-    run.Run(c.filter + "\r\r", [&](Wirlo& app) { Run_RIN_Filter(app, c.kind); });
+    run.Run(c.filter + "\r\r", [&](RunContext& app) { Run_RIN_Filter(app, c.kind); });
     EXPECT_EQ(Listed_Numbers(run.Log(), '(', "  in "), c.rins);
     EXPECT_EQ(run.app.Command_Text, c.filter);  // the filter text is not lower-cased
   }
@@ -282,7 +282,7 @@ TEST(RinFilter, MatchesAnyPieceIgnoringTheCaseOfLetters) {
 TEST(RinFilter, EmptyDatabase) {
   ReportRun run;
   run.Log_On();
-  run.Run("x\r\r", [](Wirlo& app) { Run_RIN_Filter(app, "Name"); });
+  run.Run("x\r\r", [](RunContext& app) { Run_RIN_Filter(app, "Name"); });
   EXPECT_EQ(run.Log(),
             (Lines{" ", " ", " RIN Filter report (Name) for: x", " -------------------------------",
                    " ------------------------", " End of RIN Filter Report"}));

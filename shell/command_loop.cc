@@ -17,15 +17,15 @@ namespace {
 
 constexpr size_t Command_Length = 80;
 
-bool Always(const Wirlo&) { return true; }
-bool Wait_Off(const Wirlo& app) { return !app.report.Wait_Mode; }
-bool Wait_On(const Wirlo& app) { return app.report.Wait_Mode; }
-bool Log_Off(const Wirlo& app) { return !app.report.Log_Mode; }
-bool Log_On(const Wirlo& app) { return app.report.Log_Mode; }
+bool Always(const RunContext&) { return true; }
+bool Wait_Off(const RunContext& app) { return !app.report.Wait_Mode; }
+bool Wait_On(const RunContext& app) { return app.report.Wait_Mode; }
+bool Log_Off(const RunContext& app) { return !app.report.Log_Mode; }
+bool Log_On(const RunContext& app) { return app.report.Log_Mode; }
 
-void Help(Wirlo& app) { Show_Cheat_Sheet(app.console); }
+void Help(RunContext& app) { Show_Cheat_Sheet(app.console); }
 
-void Routing_Test(Wirlo& app) {
+void Routing_Test(RunContext& app) {
   Print_Line(app.report, "~s~~s~This one goes just to the screen");
   Print_Line(app.report, "~o~~o~This one goes just to the output file");
   Print_Line(app.report, "~x~~x~This one goes to both");
@@ -38,12 +38,12 @@ void Routing_Test(Wirlo& app) {
     Show_Message(app.console, "You Did NOT Press Y");
 }
 
-void Wait_Command(Wirlo& app) {
+void Wait_Command(RunContext& app) {
   app.report.Wait_Mode = true;
   Show_Error(app.console, "Display will pause when full");
 }
 
-void Nowait_Command(Wirlo& app) {
+void Nowait_Command(RunContext& app) {
   Show_Error(app.console, "Display will NOT pause when full");
   app.report.Wait_Mode = false;
 }
@@ -56,7 +56,7 @@ bool Is_PAF_File(FileSystem& files, const std::string& name) {
   return false;
 }
 
-void Log_Command(Wirlo& app) {
+void Log_Command(RunContext& app) {
   ReportChannel& report = app.report;
   FileSystem& files = app.platform.files;
   if (!report.Log_Opened) {
@@ -87,16 +87,16 @@ void Log_Command(Wirlo& app) {
   Show_Message(app.console, "Logging Enabled/Resumed");
 }
 
-void Nolog_Command(Wirlo& app) {
+void Nolog_Command(RunContext& app) {
   app.report.Log_Mode = false;
   Show_Message(app.console, "Logging Disabled");
 }
 
-long Elapsed_Seconds(Wirlo& app) {
+long Elapsed_Seconds(RunContext& app) {
   return static_cast<long>(app.platform.clock.Elapsed_Ms() / 1000);
 }
 
-void Names_Listing(Wirlo& app) {
+void Names_Listing(RunContext& app) {
   PafDatabase& db = app.db;
   Print_Line(app.report, "~o~ ");
   Print_Line(app.report, "~o~ ");
@@ -120,14 +120,14 @@ void Names_Listing(Wirlo& app) {
   Clear_Report_Area(app.report);
 }
 
-void Invalid_Command(Wirlo& app) {
+void Invalid_Command(RunContext& app) {
   Show_Error(app.console, "Invalid Command: " + app.Command_Text);
 }
 
 struct Command {
   const char* Word;  // null: matches anything
-  bool (*Applies)(const Wirlo& app);
-  void (*Run)(Wirlo& app);  // null: leave the loop
+  bool (*Applies)(const RunContext& app);
+  void (*Run)(RunContext& app);  // null: leave the loop
 };
 
 // Looked up in order; a word whose condition fails falls through to the
@@ -149,7 +149,7 @@ const Command Commands[] = {
     {nullptr, Always, Invalid_Command},
 };
 
-const Command& Find_Command(const Wirlo& app) {
+const Command& Find_Command(const RunContext& app) {
   for (const Command& command : Commands) {
     if (command.Word && app.Command_Text != command.Word) continue;
     if (command.Applies(app)) return command;
@@ -159,19 +159,13 @@ const Command& Find_Command(const Wirlo& app) {
 
 }  // namespace
 
-std::string Lower_Case(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
 std::string Main_Prompt(const ReportChannel& report) {
   return std::string("Enter RIN, MRIN, NOTE, H (help), ") +
          (report.Log_Mode ? "NOLOG, " : "LOG, ") + (report.Wait_Mode ? "NOWAIT, " : "WAIT, ") +
          "or X (exit): ";
 }
 
-void Run_Command_Loop(Wirlo& app) {
+void Run_Command_Loop(RunContext& app) {
   for (;;) {
     Draw_Title_Bar(app.console, Banner_Text);
     Write_At(app.console, 4, 2, Main_Prompt(app.report));

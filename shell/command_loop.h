@@ -10,14 +10,11 @@
 namespace wirlo {
 
 // Returns when the user types X. Throws StopRequest from the key waits.
-void Run_Command_Loop(Wirlo& app);
+void Run_Command_Loop(RunContext& app);
 
 // The main prompt for the current switches, e.g. "Enter RIN, MRIN, NOTE,
 // H (help), LOG, WAIT, or X (exit): ".
 std::string Main_Prompt(const ReportChannel& report);
-
-// A-Z to a-z; other bytes unchanged.
-std::string Lower_Case(std::string text);
 
 }  // namespace wirlo
 

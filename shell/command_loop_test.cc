@@ -48,7 +48,7 @@ TEST_F(CommandLoopTest, UnknownCommandsShowInvalidCommandWithTheLowerCasedLine) 
     screens.clear();
     FakePlatform local;
     ScreenGrid local_grid;
-    Wirlo local_app(local.platform, local_grid);
+    RunContext local_app(local.platform, local_grid);
     local.files.Put(Settings_Path, c.settings);
     std::vector<ScreenGrid> seen;
     local.keys.on_key = [&](int) { seen.push_back(local_grid); };
@@ -77,7 +77,7 @@ TEST_F(CommandLoopTest, XEndsWithSeeYaAndStatusZero) {
     SCOPED_TRACE(x);
     FakePlatform local;
     ScreenGrid local_grid;
-    Wirlo local_app(local.platform, local_grid);
+    RunContext local_app(local.platform, local_grid);
     local.files.Put(Settings_Path, Quiet_Settings);
     ScreenGrid at_goodbye;
     local.keys.on_key = [&](int key) {
@@ -162,7 +162,7 @@ TEST_F(CommandLoopTest, LogOverAnExistingFile) {
     SCOPED_TRACE(c.name);
     FakePlatform local;
     ScreenGrid local_grid;
-    Wirlo local_app(local.platform, local_grid);
+    RunContext local_app(local.platform, local_grid);
     local.files.Put(Settings_Path, Quiet_Settings);
     local.files.Put("a.log", "old\n");
     local.clock.now = fake.clock.now;
@@ -196,7 +196,7 @@ TEST_F(CommandLoopTest, LogNamesThatCannotBeUsedLeaveLoggingOff) {
     SCOPED_TRACE(c.name);
     FakePlatform local;
     ScreenGrid local_grid;
-    Wirlo local_app(local.platform, local_grid);
+    RunContext local_app(local.platform, local_grid);
     local.files.Put(Settings_Path, Quiet_Settings);
     local.files.Put("INDIV2.DAT", std::string(92 * 2, 'i'));
     local.files.Put("NOTES2.DAT", std::string(256, 'n'));

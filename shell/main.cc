@@ -3,9 +3,11 @@
 #include <signal.h>
 #include <stdlib.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "paf/paf_database.h"
 #include "platform/linux_platform.h"
 #include "platform/program_path.h"
 #include "platform/screen_grid.h"
@@ -22,11 +24,13 @@ int main(int argc, char** argv) {
   if (answered != wirlo::Start_Program) return answered;
 
   wirlo::LinuxPlatform linux_platform;
+  linux_platform.files.Protected_Names.assign(std::begin(wirlo::Database_Files),
+                                              std::end(wirlo::Database_Files));
   linux_platform.terminal.Start();
   wirlo::ScreenGrid grid(80, 25);
   int status;
   try {
-    wirlo::Wirlo app(linux_platform.platform, grid);
+    wirlo::RunContext app(linux_platform.platform, grid);
     status = wirlo::Run_Wirlo(app, program_path, user_settings);
   } catch (...) {
     linux_platform.terminal.Restore();

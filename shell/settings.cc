@@ -50,11 +50,6 @@ bool Read_Settings_File(FileSystem& files, const std::string& name, Settings& se
 
 }  // namespace
 
-bool Setting_Is(int value, char lower_letter) {
-  if (value >= 'A' && value <= 'Z') value = value - 'A' + 'a';
-  return value == lower_letter;
-}
-
 std::string Settings_File_Name(const std::string& program_path) {
   size_t slash = program_path.find_last_of("/\\");
   size_t name_start = slash == std::string::npos ? 0 : slash + 1;

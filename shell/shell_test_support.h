@@ -48,7 +48,7 @@ struct ShellTest : ::testing::Test {
 
   FakePlatform fake;
   ScreenGrid grid;
-  Wirlo app{fake.platform, grid};
+  RunContext app{fake.platform, grid};
   std::vector<ScreenGrid> screens;  // the screen at each key read
 };
 

@@ -1,18 +1,19 @@
 #include "shell/wirlo.h"
 
 #include "console/frames.h"
+#include "console/stop_request.h"
 #include "paf/individual.h"
 #include "paf/marriage.h"
 #include "paf/name_table.h"
-#include "platform/stop_request.h"
 #include "screens/info_screens.h"
 #include "shell/command_loop.h"
+#include "shell/settings.h"
 
 namespace wirlo {
 
 namespace {
 
-void Offer_Instructions(Wirlo& app) {
+void Offer_Instructions(RunContext& app) {
   Console& console = app.console;
   Draw_Right_Title_Bar(console, Banner_Text);
   Write_At(console, 4, 2, "Would you like instructions? (y/n): ");
@@ -25,7 +26,8 @@ void Offer_Instructions(Wirlo& app) {
   Show_Classifieds(console);
 }
 
-void Start_Up(Wirlo& app, const std::string& program_path, const std::string& user_settings_file) {
+void Start_Up(RunContext& app, const std::string& program_path,
+              const std::string& user_settings_file) {
   Setup_Screen(app.console);
   app.settings = Read_Settings(app.platform.files, program_path, user_settings_file);
   if (!Setting_Is(app.settings.Skip_Welcome(), 'y')) Show_Welcome_Screen(app.console);
@@ -38,7 +40,7 @@ void Start_Up(Wirlo& app, const std::string& program_path, const std::string& us
 
 // After a stop signal nothing may wait for a key: the keyboard need not
 // have seen the signal and could block.
-void Shut_Down(Wirlo& app, bool signalled) {
+void Shut_Down(RunContext& app, bool signalled) {
   // Lines still buffered go out while the normal screen is up, so a failed
   // write can still be reported; after that nothing is written any more.
   if (!signalled) {
@@ -57,24 +59,8 @@ void Shut_Down(Wirlo& app, bool signalled) {
 
 }  // namespace
 
-void ConsolePafHost::Show_Error(std::string_view text) { wirlo::Show_Error(console_, text); }
-
-void ConsolePafHost::Print_Line(std::string_view line) { wirlo::Print_Line(report_, line); }
-
-void ConsolePafHost::Show_Progress(uint32_t index, uint32_t last) {
-  wirlo::Show_Progress(console_, gauge_, index, last);
-}
-
-Wirlo::Wirlo(const Platform& platform, ScreenGrid& grid)
-    : platform(platform),
-      console(grid, platform.keys, platform.display),
-      report(console),
-      host(console, report, gauge),
-      db(platform.files, platform.memory, host) {
-  console.Before_Key_Wait = [this] { Flush_Log(report); };
-}
-
-int Run_Wirlo(Wirlo& app, const std::string& program_path, const std::string& user_settings_file) {
+int Run_Wirlo(RunContext& app, const std::string& program_path,
+              const std::string& user_settings_file) {
   int status = 0;
   bool signalled = false;
   try {

@@ -39,7 +39,7 @@ TEST_F(StartUpTest, SettingsDecideWelcomeInstructionsAndWait) {
     SCOPED_TRACE(c.name);
     FakePlatform local;
     ScreenGrid local_grid;
-    Wirlo local_app(local.platform, local_grid);
+    RunContext local_app(local.platform, local_grid);
     if (c.present) local.files.Put(Settings_Path, c.settings);
     std::vector<ScreenGrid> seen;
     local.keys.on_key = [&](int) { seen.push_back(local_grid); };

@@ -1,7 +1,7 @@
 // Thrown by the key waits when input has ended or a stop signal arrived, and
 // caught only by the program entry, which then shuts down as X does.
-#ifndef WIRLO_PLATFORM_STOP_REQUEST_H_
-#define WIRLO_PLATFORM_STOP_REQUEST_H_
+#ifndef WIRLO_CONSOLE_STOP_REQUEST_H_
+#define WIRLO_CONSOLE_STOP_REQUEST_H_
 
 namespace wirlo {
 
@@ -11,4 +11,4 @@ struct StopRequest {
 
 }  // namespace wirlo
 
-#endif  // WIRLO_PLATFORM_STOP_REQUEST_H_
+#endif  // WIRLO_CONSOLE_STOP_REQUEST_H_

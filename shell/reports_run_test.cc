@@ -7,6 +7,7 @@
 
 #include "reports/report_test_support.h"
 #include "sample/sample_family.h"
+#include "shell/wirlo.h"
 
 namespace wirlo {
 namespace {
@@ -40,7 +41,7 @@ TEST(ReportsRun, EveryMenuFromTheMainPromptOverTheSampleDatabase) {
       "photo\r\r"
       "x\r";
   int status = -1;
-  run.Run(keys, [&](Wirlo& app) { status = Run_Wirlo(app, "/opt/wirlo"); });
+  run.Run(keys, [&](RunContext& app) { status = Run_Wirlo(app, "/opt/wirlo"); });
   EXPECT_EQ(status, 0);
   for (const std::string& popup : run.popups) {
     EXPECT_EQ(popup.find("Invalid"), std::string::npos) << popup;
