@@ -13,6 +13,8 @@ import sys
 
 BEGIN = "<!-- figures begin -->"
 END = "<!-- figures end -->"
+GEDCOM_BEGIN = "<!-- gedcom figures begin -->"
+GEDCOM_END = "<!-- gedcom figures end -->"
 FILE_CALLS = ("openat", "pread64", "close")
 STAT_CALLS = ("newfstatat", "fstat", "statx", "lstat", "stat")
 
@@ -198,22 +200,59 @@ def tables(results):
     return "\n".join(lines)
 
 
+def gedcom_table(results):
+    """The wirlo-gedcom run, or None when it was not measured."""
+    text = read(os.path.join(results, "gedcom-time.txt"))
+    if text is None:
+        return None
+    m = re.search(r"Maximum resident set size \(kbytes\): (\d+)", text)
+    peak = int(m.group(1)) / 1024.0 if m else None
+    data = json.loads(read(os.path.join(results, "gedcom.json")) or "{}")
+    median = fastest = None
+    for r in data.get("results", []):
+        median, fastest = r["median"] * 1e3, r["min"] * 1e3
+    lines = (read(os.path.join(results, "gedcom-lines.txt")) or "").split()
+    longest = int(lines[0]) if len(lines) > 0 else None
+    size = int(lines[1]) / 1e6 if len(lines) > 1 else None
+    model, cpus, _ = machine()
+    return "\n".join([
+        "Machine: %s, %s CPUs; build RelWithDebInfo (-O2)." % (model, cpus),
+        "",
+        "| Run | median ms (fastest) | peak RSS MB | ≤ 32 MB | output MB | longest line bytes | "
+        "≤ 255 |",
+        "|---|---:|---:|:---:|---:|---:|:---:|",
+        "| wirlo-gedcom on the maximal database | %s (%s) | %s | %s | %s | %s | %s |" % (
+            fmt(median), fmt(fastest), fmt(peak),
+            "n/a" if peak is None else ("yes" if peak <= 32 else "no"), fmt(size),
+            fmt(longest, "%d"),
+            "n/a" if longest is None else ("yes" if longest <= 255 else "no"))])
+
+
+def replace_block(text, begin, end, table):
+    if begin in text and end in text:
+        head, rest = text.split(begin, 1)
+        _, tail = rest.split(end, 1)
+        return head + begin + "\n" + table + "\n" + end + tail
+    return text + "\n" + begin + "\n" + table + "\n" + end + "\n"
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
     results, readme = sys.argv[1], sys.argv[2]
     text = read(readme) or ""
-    table = tables(results)
-    if BEGIN in text and END in text:
-        head, rest = text.split(BEGIN, 1)
-        _, tail = rest.split(END, 1)
-        text = head + BEGIN + "\n" + table + "\n" + END + tail
-    else:
-        text += "\n" + BEGIN + "\n" + table + "\n" + END + "\n"
+    # Each block only from results that hold its runs.
+    if read(os.path.join(results, "bench.json")) is not None:
+        table = tables(results)
+        text = replace_block(text, BEGIN, END, table)
+        print(table)
+    gedcom = gedcom_table(results)
+    if gedcom is not None:
+        text = replace_block(text, GEDCOM_BEGIN, GEDCOM_END, gedcom)
+        print(gedcom)
     with open(readme, "w", encoding="utf-8") as f:
         f.write(text)
-    print(table)
     return 0
 
 

@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "gedcom/gedcom_files.h"
 #include "gedcom/gedcom_text.h"
@@ -19,20 +22,26 @@
 #include "paf/paf_database.h"
 #include "paf/paf_host.h"
 #include "platform/memory.h"
+#include "platform/posix_clock.h"
 #include "version.h"
 
 namespace wirlo {
 
 const char* const Gedcom_Usage =
-    "Usage: wirlo-gedcom [DIR] [-o FILE]\n"
+    "Usage: wirlo-gedcom [DIR] [-o FILE] [--media-root PICTURES | --no-media]\n"
     "Writes the PAF 2 database in folder DIR (the current folder by default) as\n"
     "one GEDCOM 5.5.1 file in UTF-8, to FILE or to standard output. The database\n"
     "is only read.\n"
     "\n"
     "  -o, --output FILE   write the GEDCOM file to FILE\n"
+    "  --media-root PICTURES\n"
+    "                      name the pictures (RIN<n>.GIF ...) by absolute paths\n"
+    "                      in folder PICTURES, not from the GEDCOM file's folder\n"
+    "  --no-media          leave the pictures out\n"
     "  -h, --help          show this help\n"
     "  --version           show the version\n"
     "\n"
+    "SOURCE_DATE_EPOCH, when set, dates the file instead of the clock.\n"
     "Damaged records are reported on standard error and left out.\n"
     "Exit status: 0 done, 1 nothing written (bad arguments, a database file that\n"
     "cannot be read, FILE not writable), 2 written with damaged records left out.\n";
@@ -115,13 +124,107 @@ const char* Paf_File_Named(FolderFiles& files, const std::string& folder,
   return nullptr;
 }
 
-bool Write_All(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t put = write(fd, text.data() + done, text.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    done += static_cast<size_t>(put);
+// The GEDCOM text to a descriptor, in large writes.
+class FdSink : public GedcomSink {
+ public:
+  explicit FdSink(int fd) : fd_(fd) { buffer_.reserve(Buffer_Size); }
+  int Error = 0;  // errno of the failed write
+
+  bool Write(std::string_view text) override {
+    buffer_.append(text);
+    return buffer_.size() < Buffer_Size || Flush();
+  }
+  bool Flush() {
+    if (Error != 0) return false;
+    size_t done = 0;
+    while (done < buffer_.size()) {
+      ssize_t put = write(fd_, buffer_.data() + done, buffer_.size() - done);
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) {
+        Error = put < 0 ? errno : EIO;
+        return false;
+      }
+      done += static_cast<size_t>(put);
+    }
+    buffer_.clear();
+    return true;
+  }
+
+ private:
+  static constexpr size_t Buffer_Size = 64 * 1024;
+  int fd_;
+  std::string buffer_;
+};
+
+// The date of HEAD: SOURCE_DATE_EPOCH in UTC when it is set (reproducible
+// output), else the local time.
+bool File_Date(LocalTime& date, std::string& complaint) {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (epoch == nullptr || *epoch == '\0') {
+    date = PosixClock().Local_Now();
+    return true;
+  }
+  char* end = nullptr;
+  errno = 0;
+  long long seconds = std::strtoll(epoch, &end, 10);
+  time_t when = static_cast<time_t>(seconds);
+  struct tm tm;
+  if (*epoch < '0' || *epoch > '9' || *end != '\0' || errno != 0 || when != seconds ||
+      gmtime_r(&when, &tm) == nullptr || tm.tm_year + 1900 > 9999) {
+    complaint = std::string("SOURCE_DATE_EPOCH is not a number of seconds: ") + epoch;
+    return false;
+  }
+  date.Year = tm.tm_year + 1900;
+  date.Month = tm.tm_mon + 1;
+  date.Day = tm.tm_mday;
+  date.Hour = tm.tm_hour;
+  date.Minute = tm.tm_min;
+  date.Second = tm.tm_sec;
+  return true;
+}
+
+// Loads the name table whole; a table that cannot be had or comes up short
+// would leave names and places out without a word.
+bool Load_Names(PafDatabase& db, const FolderFiles& files, std::string& complaint) {
+  if (db.Name_Count == 0) return true;
+  errno = 0;
+  Lookup_Name_Token(db, 1);
+  int error = errno;
+  uint32_t needed = (uint32_t{db.Name_Count} + 1) * Name_Record_Size;
+  if (db.Names.State == 1 && db.Names.Length >= needed) return true;
+  complaint = "cannot read " + files.Path_Of(Name_File) + ": " +
+              (db.Names.State != 1 ? "it cannot be loaded"
+               : error != 0        ? std::strerror(error)
+                                   : "the file came up short");
+  return false;
+}
+
+// What goes before a picture's file name in FILE: the way from the GEDCOM
+// file's folder (the current one for standard output) to the database
+// folder, or the absolute --media-root folder.
+bool Media_Prefix(const GedcomOptions& options, std::string& prefix, std::string& complaint) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::path way;
+  if (!options.Media_Root.empty()) {
+    way = fs::absolute(options.Media_Root, error);
+  } else {
+    fs::path output_folder = fs::path(options.Output).parent_path();
+    if (output_folder.empty()) output_folder = ".";
+    way = fs::relative(options.Folder, output_folder, error);
+    if (error || way.empty()) way = fs::absolute(options.Folder, error);
+  }
+  prefix = way.lexically_normal().generic_string();
+  while (prefix.size() > 1 && prefix.back() == '/') prefix.pop_back();
+  if (prefix == ".") prefix.clear();
+  if (!prefix.empty() && prefix != "/") prefix += '/';
+  // The longest picture name and "1 FILE " must fit one line.
+  size_t longest = 7 + Gedcom_Escape(prefix).size() + std::strlen("MRIN65535.GIF") + 1;
+  if (longest > Gedcom_Line_Limit) {
+    complaint = "the pictures' folder " + prefix +
+                " is too long a path for a GEDCOM line; give a shorter --media-root, or "
+                "--no-media";
+    return false;
   }
   return true;
 }
@@ -145,6 +248,20 @@ std::string Parse_Gedcom_Arguments(const std::vector<std::string>& args, GedcomO
     }
     if (!options_end && a == "--") {
       options_end = true;
+      continue;
+    }
+    if (!options_end && a == "--no-media") {
+      options.No_Media = true;
+      continue;
+    }
+    if (!options_end && (a == "--media-root" || a.rfind("--media-root=", 0) == 0)) {
+      if (a == "--media-root") {
+        if (i + 1 >= args.size()) return "option --media-root needs a folder name";
+        options.Media_Root = args[++i];
+      } else {
+        options.Media_Root = a.substr(13);
+      }
+      if (options.Media_Root.empty()) return "the --media-root folder name is empty";
       continue;
     }
     if (!options_end && (a == "-o" || a == "--output")) {
@@ -172,6 +289,8 @@ std::string Parse_Gedcom_Arguments(const std::vector<std::string>& args, GedcomO
     options.Folder = a;
     have_folder = true;
   }
+  if (options.No_Media && !options.Media_Root.empty())
+    return "--media-root and --no-media cannot be given together";
   return std::string();
 }
 
@@ -192,19 +311,21 @@ int Run_Gedcom_Tool(const std::vector<std::string>& args) {
     return std::fflush(stdout) == 0 ? Gedcom_Exit_Ok : Gedcom_Exit_Failed;
   }
 
+  GedcomSettings settings;
+  if (!File_Date(settings.Date, complaint)) return Fail(complaint);
+
   const std::string& folder = options.Folder;
   struct stat st;
   if (stat(folder.c_str(), &st) != 0) return Fail(folder + ": " + std::strerror(errno));
   if (!S_ISDIR(st.st_mode)) return Fail(folder + ": not a folder");
   FolderFiles files(folder);
+  // Each file must be a regular one that reads: a tree written from a
+  // folder whose NAME2.DAT is unreadable would be one of nameless people.
   for (const char* name : Paf_Files) {
-    errno = 0;
-    int handle = files.Open_Read(name);
-    if (handle < 0) {
-      return Fail("cannot open " + folder + "/" + name + ": " +
-                  std::strerror(errno != 0 ? errno : ENOENT));
-    }
-    files.Close(handle);
+    std::string reason = files.Unreadable_Reason(name);
+    if (reason.empty()) continue;
+    std::string path = files.Path_Of(name);
+    return Fail("cannot open " + (path.empty() ? folder + "/" + name : path) + ": " + reason);
   }
   if (!options.Output.empty()) {
     if (const char* name = Paf_File_Named(files, folder, options.Output))
@@ -220,18 +341,23 @@ int Run_Gedcom_Tool(const std::vector<std::string>& args) {
   db.RIN_Count = Count_RINs(db);
   db.MRIN_Count = Count_MRINs(db);
   db.Name_Count = Count_Names(db);
+  if (!Load_Names(db, files, complaint)) return Fail(complaint);
+  if (!options.No_Media) {
+    if (!Media_Prefix(options, settings.Media_Prefix, complaint)) return Fail(complaint);
+    settings.Photos = Find_Photos(db);
+    settings.Disk_Name = [&files, &folder](const std::string& dos_name) {
+      std::string path = files.Path_Of(dos_name);
+      return path.size() > folder.size() + 1 ? path.substr(folder.size() + 1) : dos_name;
+    };
+  }
   host.Progress_Wanted = isatty(STDERR_FILENO) && uint32_t{db.RIN_Count} + db.MRIN_Count >= 2000;
 
-  GedcomModel model;
-  GedcomLoadReport report = Load_Gedcom_Model(db, model);
-  Release_Name_Table(db);
-  Release_Couple_Table(db);
-  std::string text = Write_Gedcom(model);
-  model = GedcomModel{};
-
+  GedcomLoadReport report;
   if (options.Output.empty()) {
-    if (!Write_All(STDOUT_FILENO, text))
-      return Fail(std::string("cannot write to standard output: ") + std::strerror(errno));
+    FdSink out(STDOUT_FILENO);
+    report = Write_Gedcom_Database(db, settings, out);
+    if (!report.Written || !out.Flush())
+      return Fail(std::string("cannot write to standard output: ") + std::strerror(out.Error));
   } else {
     // Emptied only once the open file is known not to be a database file,
     // whatever path led to it.
@@ -251,8 +377,10 @@ int Run_Gedcom_Tool(const std::vector<std::string>& args) {
       close(fd);
       return Fail("cannot create " + options.Output + ": " + std::strerror(saved));
     }
-    bool written = Write_All(fd, text);
-    int saved = errno;
+    FdSink out(fd);
+    report = Write_Gedcom_Database(db, settings, out);
+    bool written = report.Written && out.Flush();
+    int saved = out.Error;
     if (close(fd) != 0 && written) {
       written = false;
       saved = errno;
@@ -263,6 +391,7 @@ int Run_Gedcom_Tool(const std::vector<std::string>& args) {
       return Fail("cannot write " + options.Output + ": " + std::strerror(saved));
     }
   }
+  Release_Name_Table(db);
 
   int left_out = report.Skipped_Records + report.Damaged_Links;
   if (left_out == 0) return Gedcom_Exit_Ok;

@@ -19,6 +19,8 @@ struct GedcomOptions {
   std::string Output;  // "" = standard output
   bool Help = false;
   bool Version = false;
+  std::string Media_Root;  // "" = pictures named relative to the output's folder
+  bool No_Media = false;   // pictures left out
 };
 
 extern const char* const Gedcom_Usage;

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <regex>
 
 #include "gedcom/gedcom_test_support.h"
 #include "paf/writer/paf_writer.h"
@@ -22,9 +24,32 @@ TEST(GedcomCliTest, ParsesArguments) {
     const char* output;
     bool help;
     const char* error;  // "" when sound
+    const char* media_root = "";
+    bool no_media = false;
   };
   const Case cases[] = {
       {"none", {}, ".", "", false, ""},
+      {"media root", {"--media-root", "/srv/pics", "db"}, "db", "", false, "", "/srv/pics"},
+      {"media root with =", {"--media-root=pics"}, ".", "", false, "", "pics"},
+      {"no media", {"db", "--no-media"}, "db", "", false, "", "", true},
+      {"media root without a folder",
+       {"--media-root"},
+       ".",
+       "",
+       false,
+       "option --media-root needs a folder name"},
+      {"empty media root",
+       {"--media-root="},
+       ".",
+       "",
+       false,
+       "the --media-root folder name is empty"},
+      {"media root and no media",
+       {"--no-media", "--media-root", "x"},
+       ".",
+       "",
+       false,
+       "--media-root and --no-media cannot be given together"},
       {"folder", {"db"}, "db", "", false, ""},
       {"folder and output", {"db", "-o", "x.ged"}, "db", "x.ged", false, ""},
       {"output first", {"-o", "x.ged", "db"}, "db", "x.ged", false, ""},
@@ -47,6 +72,8 @@ TEST(GedcomCliTest, ParsesArguments) {
     EXPECT_EQ(options.Folder, c.folder) << c.name;
     EXPECT_EQ(options.Output, c.output) << c.name;
     EXPECT_EQ(options.Help, c.help) << c.name;
+    EXPECT_EQ(options.Media_Root, c.media_root) << c.name;
+    EXPECT_EQ(options.No_Media, c.no_media) << c.name;
   }
 }
 
@@ -66,10 +93,11 @@ PafWriter Small_Database() {
   return w;
 }
 
+// The tool with a fixed header date, so runs compare byte for byte.
 ProgramRun Run_Tool(const std::vector<std::string>& args, const std::string& cwd = "") {
   std::vector<std::string> argv = {WIRLO_GEDCOM_PROGRAM};
   argv.insert(argv.end(), args.begin(), args.end());
-  return Run_Program(argv, cwd);
+  return Run_Program(argv, cwd, {"SOURCE_DATE_EPOCH=1766620800"}, 10);
 }
 
 struct DatabaseFolder {
@@ -215,6 +243,109 @@ TEST(GedcomCliTest, FailsClearlyOnMissingOrUnreadableInput) {
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, "wirlo-gedcom: cannot open " + plain + "/MARR2.DAT: Permission denied\n");
   }
+}
+
+// A PAF file that is there but is no regular file fails at once, naming
+// the file, and leaves no output file: no hang on a FIFO, no tree without
+// names from a directory.
+TEST(GedcomCliTest, FailsOnPafFilesThatAreNotRegularFiles) {
+  for (const char* name : {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT", "NOTES2.DAT"}) {
+    for (bool fifo : {false, true}) {
+      std::string what = std::string(name) + (fifo ? " as a FIFO" : " as a directory");
+      DatabaseFolder f;
+      std::string path = f.db + "/" + name;
+      ASSERT_EQ(unlink(path.c_str()), 0);
+      ASSERT_EQ(fifo ? mkfifo(path.c_str(), 0600) : mkdir(path.c_str(), 0700), 0);
+      auto started = std::chrono::steady_clock::now();
+      ProgramRun run = Run_Tool({f.db, "-o", f.root / "out.ged"});
+      EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << what;
+      EXPECT_EQ(run.Status, 1) << what;
+      EXPECT_EQ(run.Err, "wirlo-gedcom: cannot open " + path + ": " +
+                             (fifo ? "not a regular file" : "Is a directory") + "\n")
+          << what;
+      EXPECT_EQ(Folder_Names(f.root.Path()), std::vector<std::string>{"db"}) << what;
+    }
+  }
+}
+
+TEST(GedcomCliTest, DatesTheHeader) {
+  DatabaseFolder f;
+  ProgramRun fixed = Run_Tool({f.db});
+  EXPECT_EQ(fixed.Status, 0) << fixed.Err;
+  EXPECT_NE(fixed.Out.find("\n2 NAME Wirlo\n1 DATE 25 DEC 2025\n2 TIME 00:00:00\n"),
+            std::string::npos)
+      << fixed.Out.substr(0, 200);
+  ProgramRun bad = Run_Program({WIRLO_GEDCOM_PROGRAM, f.db}, "", {"SOURCE_DATE_EPOCH=soon"}, 10);
+  EXPECT_EQ(bad.Status, 1);
+  EXPECT_EQ(bad.Err, "wirlo-gedcom: SOURCE_DATE_EPOCH is not a number of seconds: soon\n");
+  EXPECT_EQ(bad.Out, "");
+  // Unset: the clock's day and time.
+  ProgramRun clock = Run_Program(
+      {"/bin/sh", "-c", "unset SOURCE_DATE_EPOCH; exec \"$0\" \"$1\"", WIRLO_GEDCOM_PROGRAM, f.db});
+  EXPECT_EQ(clock.Status, 0) << clock.Err;
+  size_t date = clock.Out.find("\n1 DATE ");
+  ASSERT_NE(date, std::string::npos);
+  std::string header = clock.Out.substr(date + 1, clock.Out.find("\n1 SUBM") - date - 1);
+  EXPECT_TRUE(std::regex_match(
+      header, std::regex("1 DATE [1-3]?[0-9] (JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC) "
+                         "20[0-9][0-9]\n2 TIME [0-2][0-9]:[0-5][0-9]:[0-6][0-9]")))
+      << header;
+}
+
+TEST(GedcomCliTest, NamesThePicturesWhereTheGedcomFileFindsThem) {
+  DatabaseFolder f;
+  for (const char* name : {"RIN1.GIF", "rin2.bmp", "MRIN1.GIF"}) {
+    std::ofstream picture(f.db + "/" + name);
+    picture << "GIF89a";
+  }
+  ASSERT_EQ(mkdir((f.root / "out").c_str(), 0700), 0);
+  std::string root = f.root.Path();
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string cwd;
+    std::string file;    // where the GEDCOM file is written
+    std::string prefix;  // of each FILE value; "-" for no pictures
+  };
+  const Case cases[] = {
+      {"beside the folder",
+       {f.db, "-o", root + "/out/tree.ged"},
+       "",
+       root + "/out/tree.ged",
+       "../db/"},
+      {"inside the folder", {"-o", "tree.ged"}, f.db, f.db + "/tree.ged", ""},
+      {"standard output, from the current folder", {"db"}, root, "", "db/"},
+      {"an absolute media root", {f.db, "--media-root", "/srv/family/"}, "", "", "/srv/family/"},
+      {"a relative media root", {"db", "--media-root=pictures/."}, root, "", root + "/pictures/"},
+      {"no media", {f.db, "--no-media"}, "", "", "-"},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run = Run_Tool(c.args, c.cwd);
+    ASSERT_EQ(run.Status, 0) << c.name << ": " << run.Err;
+    std::string ged = c.file.empty() ? run.Out : Read_Whole_File(c.file);
+    if (c.prefix == "-") {
+      EXPECT_EQ(ged.find("OBJE"), std::string::npos) << c.name;
+      continue;
+    }
+    size_t records = ged.find("0 @MI1@ OBJE\n");
+    ASSERT_NE(records, std::string::npos) << c.name;
+    EXPECT_EQ(ged.substr(records), "0 @MI1@ OBJE\n1 FILE " + c.prefix +
+                                       "RIN1.GIF\n2 FORM gif\n"
+                                       "0 @MI2@ OBJE\n1 FILE " +
+                                       c.prefix +
+                                       "rin2.bmp\n2 FORM bmp\n"
+                                       "0 @MF1@ OBJE\n1 FILE " +
+                                       c.prefix + "MRIN1.GIF\n2 FORM gif\n0 TRLR\n")
+        << c.name;
+    EXPECT_NE(ged.find("\n1 OBJE @MI1@\n"), std::string::npos) << c.name;
+    EXPECT_NE(ged.find("\n1 OBJE @MF1@\n"), std::string::npos) << c.name;
+  }
+  // A media root too long for a FILE line of 255 bytes.
+  ProgramRun run =
+      Run_Tool({f.db, "--media-root", "/" + std::string(240, 'm'), "-o", root + "/out/long.ged"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find("is too long a path for a GEDCOM line"), std::string::npos) << run.Err;
+  EXPECT_EQ(Folder_Names(root + "/out"), std::vector<std::string>{"tree.ged"});
 }
 
 TEST(GedcomCliTest, ReportsDamageOnStandardErrorAndExitsTwo) {

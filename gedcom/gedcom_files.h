@@ -17,6 +17,11 @@ class FolderFiles : public FileSystem {
 
   // The path a bare name leads to in the folder, or "" when none.
   std::string Path_Of(const std::string& name) const;
+  // Why the file a bare name leads to cannot be read: "" when it is a
+  // regular file (or a link to one) that opens and reads, else the reason
+  // ("No such file or directory", "Is a directory", "not a regular file").
+  // Opened without waiting, so a FIFO cannot hold the program.
+  std::string Unreadable_Reason(const std::string& name) const;
 
   int Open_Read(const std::string& name) override { return files_.Open_Read(In_Folder(name)); }
   int64_t File_Length(int handle) override { return files_.File_Length(handle); }

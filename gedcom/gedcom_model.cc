@@ -1,48 +1,52 @@
 #include "gedcom/gedcom_model.h"
 
-#include <algorithm>
-
 namespace wirlo {
 
-void Link_Gedcom_Model(GedcomModel& model) {
-  auto& people = model.People;
-  auto& families = model.Families;
-  std::stable_sort(people.begin(), people.end(),
-                   [](const GedcomPerson& a, const GedcomPerson& b) { return a.RIN < b.RIN; });
-  std::stable_sort(families.begin(), families.end(),
-                   [](const GedcomFamily& a, const GedcomFamily& b) { return a.MRIN < b.MRIN; });
+void FamilyLinks::Clear() { *this = FamilyLinks(); }
 
-  // Record number to index, over the whole 16-bit range; -1 = not held.
-  std::vector<int> person_at(65536, -1), family_at(65536, -1);
-  for (size_t i = 0; i < people.size(); ++i) {
-    if (people[i].RIN != 0) person_at[people[i].RIN] = static_cast<int>(i);
-  }
-  for (size_t i = 0; i < families.size(); ++i) {
-    if (families[i].MRIN != 0) family_at[families[i].MRIN] = static_cast<int>(i);
-  }
+void FamilyLinks::Add_Family(uint16_t mrin, uint16_t husband, uint16_t wife) {
+  if (mrin == 0) return;
+  family_held_[mrin] = true;
+  if (husband != 0) spouses_.push_back({husband, mrin});
+  // Someone recorded as both husband and wife is linked once.
+  if (wife != 0 && wife != husband) spouses_.push_back({wife, mrin});
+  spouses_built_ = false;
+}
 
-  for (GedcomFamily& family : families) {
-    family.Child_RINs.clear();
-    if (person_at[family.Husband_RIN] < 0) family.Husband_RIN = 0;
-    if (person_at[family.Wife_RIN] < 0) family.Wife_RIN = 0;
-  }
-  for (GedcomPerson& person : people) {
-    person.Spouse_MRINs.clear();
-    int family = family_at[person.Parent_MRIN];
-    if (family < 0) {
-      person.Parent_MRIN = 0;
-    } else {
-      families[family].Child_RINs.push_back(person.RIN);
-    }
-  }
-  for (const GedcomFamily& family : families) {
-    for (uint16_t rin : {family.Husband_RIN, family.Wife_RIN}) {
-      if (rin == 0) continue;
-      std::vector<uint16_t>& spouse_of = people[person_at[rin]].Spouse_MRINs;
-      // Someone recorded as both husband and wife is linked once.
-      if (spouse_of.empty() || spouse_of.back() != family.MRIN) spouse_of.push_back(family.MRIN);
-    }
-  }
+std::vector<uint16_t> FamilyLinks::Spouse_MRINs(uint16_t rin) {
+  if (!spouses_built_) Build(spouse_index_, spouses_);
+  spouses_built_ = true;
+  return Entries_Of(spouse_index_, rin);
+}
+
+void FamilyLinks::Add_Person(uint16_t rin, uint16_t parent_mrin) {
+  if (rin == 0) return;
+  person_held_[rin] = true;
+  if (Holds_Family(parent_mrin)) children_.push_back({parent_mrin, rin});
+  children_built_ = false;
+}
+
+std::vector<uint16_t> FamilyLinks::Child_RINs(uint16_t mrin) {
+  if (!children_built_) Build(child_index_, children_);
+  children_built_ = true;
+  return Entries_Of(child_index_, mrin);
+}
+
+void FamilyLinks::Build(Index& index, const std::vector<std::pair<uint16_t, uint16_t>>& pairs) {
+  // A counting sort by owner, which keeps each owner's entries in the order
+  // they were added.
+  index.Start.assign(65537, 0);
+  for (const auto& pair : pairs) ++index.Start[pair.first + 1];
+  for (size_t n = 1; n < index.Start.size(); ++n) index.Start[n] += index.Start[n - 1];
+  index.Entries.assign(pairs.size(), 0);
+  std::vector<uint32_t> next(index.Start.begin(), index.Start.end() - 1);
+  for (const auto& pair : pairs) index.Entries[next[pair.first]++] = pair.second;
+}
+
+std::vector<uint16_t> FamilyLinks::Entries_Of(const Index& index, uint16_t owner) {
+  if (index.Start.empty()) return {};
+  return std::vector<uint16_t>(index.Entries.begin() + index.Start[owner],
+                               index.Entries.begin() + index.Start[owner + 1]);
 }
 
 }  // namespace wirlo

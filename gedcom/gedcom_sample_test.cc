@@ -6,9 +6,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "gedcom/gedcom_test_support.h"
 #include "gedcom/gedcom_text.h"
@@ -30,12 +33,40 @@ std::string Record_Of(const std::string& gedcom, const std::string& head) {
   return gedcom.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start);
 }
 
+// The sample with a few more records for the dates that GEDCOM writes in
+// its own ways: years below 100 and 29 February of years that only the
+// Julian calendar makes leap years (RINs 64 to 66, MRIN 26).
+PafWriter Sample_With_Date_Cases() {
+  PafWriter w = Build_Sample_Family();
+  PafWriter::Person p;
+  p.Given = {"Aelia"};
+  p.Surname = "Antiqua";
+  p.Sex = 'F';
+  p.Birth = Date_Of(20, 3, 5);
+  p.Death = Date_Of(99, 0, 0, Qualifier_About);
+  p.Death_Place = {"Roma"};
+  w.Individual(p);  // 64
+  p.Given = {"Julius"};
+  p.Surname = "Calendar";
+  p.Sex = 'M';
+  p.Birth = Date_Of(1500, 2, 29);
+  p.Death = Date_Of(1, 1, 1);
+  p.Death_Place = {};
+  w.Individual(p);  // 65
+  p.Given = {"Gregory"};
+  p.Birth = Date_Of(1900, 2, 29, Qualifier_About);
+  p.Death = Date_Of(2000, 2, 29);
+  w.Individual(p);                                                             // 66
+  w.Marriage({65, 64, Date_Of(1700, 2, 29, Qualifier_After), {"Roma"}, 'Y'});  // 26
+  return w;
+}
+
 struct Sample : TestDatabase {
   Sample() { Open(Build_Sample_Family()); }
   std::string Gedcom() {
-    GedcomModel model;
-    Load_Gedcom_Model(db, model);
-    return Write_Gedcom(model);
+    StringSink out;
+    Write_Gedcom_Database(db, GedcomSettings{}, out);
+    return out.Text;
   }
 };
 
@@ -74,7 +105,7 @@ TEST(GedcomSampleTest, WritesTheRecordsOfTheSample) {
             "1 MARR\n2 DATE AFT 1853\n2 PLAC Cincinnati, Hamilton, Ohio, USA\n");
   EXPECT_EQ(Record_Of(out, "0 @F8@ FAM"),
             "0 @F8@ FAM\n1 HUSB @I20@\n1 WIFE @I14@\n1 CHIL @I29@\n"
-            "1 MARR\n2 DATE 1 SEP 1870\n2 PLAC Cincinnati, Hamilton, Ohio, USA\n1 DIV Y\n");
+            "1 MARR\n2 DATE 1 SEP 1870\n2 PLAC Cincinnati, Hamilton, Ohio, USA\n1 DIV\n");
   EXPECT_EQ(Record_Of(out, "0 @F24@ FAM"), "0 @F24@ FAM\n1 WIFE @I32@\n1 CHIL @I63@\n");
   EXPECT_EQ(Record_Of(out, "0 @F25@ FAM"), "0 @F25@ FAM\n1 HUSB @I41@\n1 MARR\n2 PLAC Columbus\n");
   EXPECT_EQ(out.find("@I17@"), std::string::npos);
@@ -95,7 +126,7 @@ TEST(GedcomSampleTest, WritesTheRecordsOfTheSample) {
   EXPECT_TRUE(s.host.errors.empty());
 }
 
-// --- gramps ---
+// --- other readers ---
 
 std::string Find_Program(const char* name) {
   const char* path = std::getenv("PATH");
@@ -159,12 +190,18 @@ std::string Gramps_Id(char kind, unsigned number) {
 }
 
 // How gramps' CSV export writes a date that GEDCOM said exactly, or the
-// phrase itself.
+// phrase itself. A 29 February is a Julian date in the years that are leap
+// years only in that calendar.
 std::string Csv_Date(const uint8_t* bytes) {
   PafDateFields f = Unpack_Date(bytes);
   std::string text = Decode_Date(bytes[0], bytes[1], bytes[2], bytes[3]);
   if (f.Year == 0 && f.Month_Code == 0 && f.Day == 0 && f.DD_Flag == 0) return "";
-  if (f.DD_Flag != 0 || f.Year < 100 || f.Month_Code > 12 || (f.Day != 0 && f.Month_Code == 0))
+  bool gregorian_leap = f.Year % 4 == 0 && (f.Year % 100 != 0 || f.Year % 400 == 0);
+  bool julian = f.Month_Code == 2 && f.Day == 29 && f.Year % 4 == 0 && !gregorian_leap;
+  static const unsigned days[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (f.DD_Flag != 0 || f.Year == 0 || f.Month_Code > 12 || (f.Day != 0 && f.Month_Code == 0) ||
+      (f.Month_Code != 0 && f.Day > days[f.Month_Code]) ||
+      (f.Month_Code == 2 && f.Day == 29 && f.Year % 4 != 0))
     return "(" + text + ")";
   static const char* const qualifier[4] = {"before ", "about ", "", "after "};
   char date[32];
@@ -173,7 +210,35 @@ std::string Csv_Date(const uint8_t* bytes) {
   } else {
     std::snprintf(date, sizeof date, "%u-%02u-%02u", f.Year, f.Month_Code, f.Day);
   }
-  return qualifier[f.Qualifier] + std::string(date);
+  return qualifier[f.Qualifier] + std::string(date) + (julian ? " (Julian)" : "");
+}
+
+// The pictures the photo rule finds in a folder, by GEDCOM record name
+// ("@I12@"), the GIF first.
+std::map<std::string, std::string> Pictures_In(const std::string& folder, uint16_t rins,
+                                               uint16_t mrins) {
+  std::map<std::string, std::string> pictures;
+  for (auto [kind, stem, count] :
+       {std::tuple<char, const char*, uint16_t>{'I', "RIN", rins}, {'F', "MRIN", mrins}}) {
+    for (unsigned n = 1; n <= count; ++n) {
+      for (const char* extension : {".GIF", ".BMP"}) {
+        std::string name = stem + std::to_string(n) + extension;
+        if (std::filesystem::exists(folder + "/" + name)) {
+          pictures["@" + std::string(1, kind) + std::to_string(n) + "@"] = name;
+          break;
+        }
+      }
+    }
+  }
+  return pictures;
+}
+
+// The value of the first line of a record that starts with prefix, or "".
+std::string Line_Value(const std::string& record, const std::string& prefix) {
+  size_t at = record.find("\n" + prefix);
+  if (at == std::string::npos) return "";
+  at += 1 + prefix.size();
+  return record.substr(at, record.find('\n', at) - at);
 }
 
 // The text of NOTE records in a GEDCOM file, by xref, CONT as a line feed.
@@ -198,20 +263,68 @@ std::map<std::string, std::string> Note_Records(const std::string& gedcom) {
   return notes;
 }
 
+// Debian's libgedcom-perl checks the file against its GEDCOM 5.5.1
+// grammar: the sample as built, pictures and all, and the sample with the
+// date cases. Every line fits the limit.
+TEST(GedcomSampleTest, PerlGedcomFindsNoFault) {
+  std::string perl = Find_Program("perl");
+  if (perl.empty() || Run_Program({perl, "-MGedcom", "-e", "1"}).Status != 0)
+    GTEST_SKIP() << "libgedcom-perl is not installed";
+  // Not read_only: that mode skips the grammar of the lines below a record.
+  const char* validate =
+      "my $ged = Gedcom->new(gedcom_file => $ARGV[0], grammar_version => '5.5.1');"
+      "if ($ged->validate) { print \"valid\\n\"; exit 0 } exit 1";
+  TempFolder temp;
+  ASSERT_TRUE(Sample_With_Date_Cases().Write_To_Directory(temp / "dates"));
+  for (std::string folder : {std::string(WIRLO_SAMPLE_DB_DIR), temp / "dates"}) {
+    std::string ged = temp / "out.ged";
+    ProgramRun convert = Run_Program({WIRLO_GEDCOM_PROGRAM, folder, "-o", ged});
+    ASSERT_EQ(convert.Status, 0) << folder << ": " << convert.Err;
+    std::string text = Read_Whole_File(ged);
+    EXPECT_EQ(Long_Line(text), "") << folder;
+    ProgramRun check = Run_Program({perl, "-MGedcom", "-e", validate, ged});
+    EXPECT_EQ(check.Status, 0) << folder << ": " << check.Err;
+    EXPECT_EQ(check.Err, "") << folder;
+    EXPECT_EQ(check.Out, "valid\n") << folder;
+  }
+  // The check does see a fault: a value the grammar does not allow.
+  std::string text = Read_Whole_File(temp / "out.ged");
+  text.insert(text.find("\n", text.find(" FAM\n")) + 1, "1 DIV Y\n");
+  std::ofstream(temp / "bad.ged", std::ios::binary) << text;
+  ProgramRun check = Run_Program({perl, "-MGedcom", "-e", validate, temp / "bad.ged"});
+  EXPECT_EQ(check.Status, 1);
+  EXPECT_NE(check.Err.find("DIV Can't contain a value (Y)"), std::string::npos) << check.Err;
+}
+
 TEST(GedcomSampleTest, GrampsReadsWhatWirloShows) {
   std::string gramps = Find_Program("gramps");
   if (gramps.empty()) GTEST_SKIP() << "gramps is not installed";
   TempFolder temp;
-  PafWriter sample = Build_Sample_Family();
+  PafWriter sample = Sample_With_Date_Cases();
   ASSERT_TRUE(sample.Write_To_Directory(temp / "db"));
-  ProgramRun convert = Run_Program({WIRLO_GEDCOM_PROGRAM, temp / "db", "-o", temp / "sample.ged"});
+  // The sample's pictures beside the PAF files; the GEDCOM file in a folder
+  // of its own, so its FILE values are paths from there (../db/RIN12.GIF).
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(WIRLO_SAMPLE_DB_DIR, error)) {
+    std::string name = entry.path().filename().string();
+    if (name.find(".GIF") != std::string::npos || name.find(".BMP") != std::string::npos)
+      std::filesystem::copy_file(entry.path(), temp / "db/" + name);
+  }
+  std::map<std::string, std::string> pictures = Pictures_In(temp / "db", 66, 26);
+  ASSERT_EQ(pictures.size(), 9u) << "the sample's pictures in " << WIRLO_SAMPLE_DB_DIR;
+  std::filesystem::create_directories(temp / "out");
+  ProgramRun convert =
+      Run_Program({WIRLO_GEDCOM_PROGRAM, temp / "db", "-o", temp / "out/sample.ged"});
   ASSERT_EQ(convert.Status, 0) << convert.Err;
 
+  // gramps looks for a picture from its current folder first: one where
+  // ../db leads nowhere leaves it the GEDCOM file's folder.
   std::string home = temp / "home";
+  std::filesystem::create_directories(home + "/elsewhere");
   ProgramRun import = Run_Program(
-      {gramps, "-y", "-C", "wirlo", "-i", temp / "sample.ged", "-e", temp / "sample.csv", "-e",
+      {gramps, "-y", "-C", "wirlo", "-i", temp / "out/sample.ged", "-e", temp / "sample.csv", "-e",
        temp / "back.ged"},
-      temp.Path(),
+      home + "/elsewhere",
       {"HOME=" + home, "XDG_DATA_HOME=" + home + "/data", "XDG_CONFIG_HOME=" + home + "/config",
        "XDG_CACHE_HOME=" + home + "/cache", "LC_ALL=C.UTF-8", "LANG=C.UTF-8"});
   ASSERT_EQ(import.Status, 0) << import.Out << import.Err;
@@ -233,7 +346,8 @@ TEST(GedcomSampleTest, GrampsReadsWhatWirloShows) {
   std::map<std::string, std::string> notes = Note_Records(back);
 
   // Wirlo's own view of the same database.
-  Sample s;
+  TestDatabase s;
+  s.Open(sample);
   PafDatabase& db = s.db;
   auto place_of = [&](const std::string& id) {
     return id.empty() ? std::string() : place_titles[id];
@@ -296,7 +410,7 @@ TEST(GedcomSampleTest, GrampsReadsWhatWirloShows) {
     EXPECT_EQ(notes[xref], joined) << "RIN " << r;
   }
   EXPECT_EQ(people.size(), live_people);
-  EXPECT_EQ(live_people, 62u);
+  EXPECT_EQ(live_people, 65u);
 
   size_t live_families = 0;
   std::set<std::string> divorced;
@@ -323,7 +437,7 @@ TEST(GedcomSampleTest, GrampsReadsWhatWirloShows) {
     EXPECT_EQ(children[id], wirlo_children[m]) << "MRIN " << m;
   }
   EXPECT_EQ(marriages.size(), live_families);
-  EXPECT_EQ(live_families, 24u);
+  EXPECT_EQ(live_families, 25u);
 
   std::set<std::string> gramps_divorced;
   for (const auto& entry : marriages) {
@@ -331,7 +445,36 @@ TEST(GedcomSampleTest, GrampsReadsWhatWirloShows) {
     if (family.find("\n1 DIV") != std::string::npos) gramps_divorced.insert(entry.first);
   }
   EXPECT_EQ(gramps_divorced, divorced);
-  EXPECT_EQ(divorced, (std::set<std::string>{"[F0008]", "[F0019]"}));
+  EXPECT_EQ(divorced, (std::set<std::string>{"[F0008]", "[F0019]", "[F0026]"}));
+
+  // Each picture linked from its record, its file found where the FILE
+  // value led, in its form; no other record has one.
+  size_t linked = 0;
+  for (size_t at = back.find("\n0 @"); at != std::string::npos; at = back.find("\n0 @", at + 1)) {
+    std::string head = back.substr(at + 1, back.find('\n', at + 1) - at - 1);
+    bool person = head.size() > 5 && head.compare(head.size() - 5, 5, " INDI") == 0;
+    bool family = head.size() > 4 && head.compare(head.size() - 4, 4, " FAM") == 0;
+    if (!person && !family) continue;
+    // gramps names records [I0012]; Wirlo's own name is @I12@.
+    std::string id = head.substr(2, head.find('@', 3) - 2);
+    std::string wirlo_id = "@" + id.substr(1, 1) + std::to_string(std::stoi(id.substr(2))) + "@";
+    std::string record = Record_Of(back, head);
+    std::string link = Line_Value(record, "1 OBJE ");
+    auto picture = pictures.find(wirlo_id);
+    if (picture == pictures.end()) {
+      EXPECT_EQ(link, "") << head;
+      continue;
+    }
+    ASSERT_NE(link, "") << head << " has no picture";
+    std::string media = Record_Of(back, "0 " + link + " OBJE");
+    std::string file = Line_Value(media, "1 FILE ");
+    EXPECT_TRUE(std::filesystem::equivalent(file, temp / "db/" + picture->second, error))
+        << head << ": " << file;
+    std::string form = picture->second.substr(picture->second.size() - 3);
+    EXPECT_EQ(Line_Value(media, "2 FORM "), form) << head;
+    ++linked;
+  }
+  EXPECT_EQ(linked, pictures.size());
 }
 
 }  // namespace

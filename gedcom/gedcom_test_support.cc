@@ -1,14 +1,21 @@
 #include "gedcom/gedcom_test_support.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+
+#include "gedcom/gedcom_text.h"
 
 namespace wirlo {
 
@@ -23,7 +30,7 @@ TempFolder::~TempFolder() {
 }
 
 ProgramRun Run_Program(const std::vector<std::string>& argv, const std::string& cwd,
-                       const std::vector<std::string>& env) {
+                       const std::vector<std::string>& env, int timeout_seconds) {
   ProgramRun run;
   TempFolder out;
   std::string out_path = out / "out", err_path = out / "err";
@@ -45,8 +52,23 @@ ProgramRun Run_Program(const std::vector<std::string>& argv, const std::string& 
     _exit(127);
   }
   int status = 0;
-  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-    run.Status = WEXITSTATUS(status);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
+  while (pid > 0) {
+    struct rusage usage;
+    pid_t done = wait4(pid, &status, WNOHANG, &usage);
+    if (done == pid) {
+      if (WIFEXITED(status)) run.Status = WEXITSTATUS(status);
+      run.Peak_Kb = usage.ru_maxrss;
+      break;
+    }
+    if (done < 0 && errno != EINTR) break;
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   run.Out = Read_Whole_File(out_path);
   run.Err = Read_Whole_File(err_path);
   return run;
@@ -57,6 +79,17 @@ std::string Read_Whole_File(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+std::string Long_Line(const std::string& gedcom) {
+  size_t start = 0, number = 1;
+  for (; start < gedcom.size(); ++number) {
+    size_t end = gedcom.find('\n', start);
+    if (end == std::string::npos || end + 1 - start > Gedcom_Line_Limit)
+      return "line " + std::to_string(number) + ": " + gedcom.substr(start, 300);
+    start = end + 1;
+  }
+  return std::string();
 }
 
 std::vector<std::string> Folder_Names(const std::string& path) {

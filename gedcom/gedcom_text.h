@@ -14,8 +14,11 @@
 
 namespace wirlo {
 
-// The longest line value, in bytes, that the writer puts on one line.
-constexpr size_t Gedcom_Value_Limit = 248;
+// The longest GEDCOM line, in bytes, its line feed included.
+constexpr size_t Gedcom_Line_Limit = 255;
+// The longest value of a note line: the line less "2 CONC " and the line
+// feed.
+constexpr size_t Gedcom_Value_Limit = Gedcom_Line_Limit - 8;
 
 // A line value: UTF-8 with every "@" doubled, as GEDCOM escapes it.
 std::string Gedcom_Escape(std::string_view utf8);

@@ -1,5 +1,6 @@
 #include "gedcom/gedcom_writer.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "gedcom/gedcom_date.h"
@@ -27,6 +28,11 @@ std::string Text(const std::string& cp437) { return Gedcom_Escape(Cp437_To_Utf8(
 
 std::string Xref(char kind, uint16_t number) {
   return "@" + std::string(1, kind) + std::to_string(number) + "@";
+}
+
+// The picture of a record: "M" and the record's own name.
+std::string Photo_Xref(char kind, uint16_t number) {
+  return "@M" + std::string(1, kind) + std::to_string(number) + "@";
 }
 
 void Event(std::string& out, const char* tag, const GedcomEvent& event) {
@@ -58,12 +64,20 @@ void Note(std::string& out, const std::vector<std::string>& lines) {
 
 }  // namespace
 
-std::string Gedcom_Header() {
+std::string Gedcom_Header(const LocalTime& when) {
+  static const char* const months[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  int month = when.Month >= 1 && when.Month <= 12 ? when.Month : 1;
+  char date[32], time[16];
+  std::snprintf(date, sizeof date, "%d %s %d", when.Day, months[month - 1], when.Year);
+  std::snprintf(time, sizeof time, "%02d:%02d:%02d", when.Hour, when.Minute, when.Second);
   std::string out;
   Line(out, 0, "HEAD");
   Line(out, 1, "SOUR", "WIRLO");
   Line(out, 2, "VERS", Gedcom_Tool_Version);
   Line(out, 2, "NAME", "Wirlo");
+  Line(out, 1, "DATE", date);
+  Line(out, 2, "TIME", time);
   Line(out, 1, "SUBM", "@U1@");
   Line(out, 1, "GEDC");
   Line(out, 2, "VERS", "5.5.1");
@@ -97,6 +111,7 @@ std::string Gedcom_Person(const GedcomPerson& person) {
   if (person.Parent_MRIN != 0) Line(out, 1, "FAMC", Xref('F', person.Parent_MRIN));
   for (uint16_t mrin : person.Spouse_MRINs) Line(out, 1, "FAMS", Xref('F', mrin));
   Note(out, person.Note_Lines);
+  if (person.Has_Photo) Line(out, 1, "OBJE", Photo_Xref('I', person.RIN));
   return out;
 }
 
@@ -106,16 +121,16 @@ std::string Gedcom_Family(const GedcomFamily& family) {
   if (family.Wife_RIN != 0) Line(out, 1, "WIFE", Xref('I', family.Wife_RIN));
   for (uint16_t rin : family.Child_RINs) Line(out, 1, "CHIL", Xref('I', rin));
   Event(out, "MARR", family.Marriage);
-  // "Y": the divorce took place; PAF keeps no date or place for it.
-  if (family.Divorced) Line(out, 1, "DIV", "Y");
+  // PAF keeps no date or place of a divorce; the grammar allows DIV no "Y".
+  if (family.Divorced) Line(out, 1, "DIV");
+  if (family.Has_Photo) Line(out, 1, "OBJE", Photo_Xref('F', family.MRIN));
   return out;
 }
 
-std::string Write_Gedcom(const GedcomModel& model) {
-  std::string out = Gedcom_Header();
-  for (const GedcomPerson& person : model.People) out += Gedcom_Person(person);
-  for (const GedcomFamily& family : model.Families) out += Gedcom_Family(family);
-  out += Gedcom_Trailer;
+std::string Gedcom_Photo(char kind, uint16_t number, const GedcomPhoto& photo) {
+  std::string out = "0 " + Photo_Xref(kind, number) + " OBJE\n";
+  Line(out, 1, "FILE", Gedcom_Escape(photo.File));
+  Line(out, 2, "FORM", photo.Form == PhotoForm::Bmp ? "bmp" : "gif");
   return out;
 }
 

@@ -1,27 +1,30 @@
-// The GEDCOM 5.5.1 text of a linked GedcomModel, in UTF-8: a header naming
-// Wirlo, one INDI per person, one FAM per family, the trailer. Records are
-// named after their record numbers (@I12@ for RIN 12, @F7@ for MRIN 7).
-// Every line ends in a line feed.
+// The GEDCOM 5.5.1 text of the database's records, in UTF-8: a header
+// naming Wirlo, one INDI per person, one FAM per family, one OBJE per
+// picture, the trailer. Records are named after their record numbers (@I12@
+// for RIN 12, @F7@ for MRIN 7, @MI12@ and @MF7@ for their pictures). Every
+// line ends in a line feed and is at most Gedcom_Line_Limit bytes long.
 #ifndef WIRLO_GEDCOM_GEDCOM_WRITER_H_
 #define WIRLO_GEDCOM_GEDCOM_WRITER_H_
 
+#include <cstdint>
 #include <string>
 
 #include "gedcom/gedcom_model.h"
+#include "platform/clock.h"
 #include "version.h"
 
 namespace wirlo {
 
 constexpr const char* Gedcom_Tool_Version = WIRLO_VERSION;
 
-// HEAD and the submitter record the header points to.
-std::string Gedcom_Header();
+// HEAD, dated when, and the submitter record the header points to.
+std::string Gedcom_Header(const LocalTime& when);
 std::string Gedcom_Person(const GedcomPerson& person);
 std::string Gedcom_Family(const GedcomFamily& family);
+// The OBJE record of the picture of RIN number (kind 'I') or MRIN number
+// (kind 'F').
+std::string Gedcom_Photo(char kind, uint16_t number, const GedcomPhoto& photo);
 constexpr const char* Gedcom_Trailer = "0 TRLR\n";
-
-// The whole file for a model that Link_Gedcom_Model has linked.
-std::string Write_Gedcom(const GedcomModel& model);
 
 }  // namespace wirlo
 

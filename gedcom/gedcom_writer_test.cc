@@ -8,12 +8,21 @@ namespace {
 GedcomDate Date(PafDateFields f, const char* text) { return GedcomDate{f, text}; }
 
 TEST(GedcomWriterTest, HeaderNamesWirloAndUtf8) {
-  EXPECT_EQ(Gedcom_Header(),
+  LocalTime when;
+  when.Year = 2026;
+  when.Month = 3;
+  when.Day = 7;
+  when.Hour = 9;
+  when.Minute = 5;
+  when.Second = 1;
+  EXPECT_EQ(Gedcom_Header(when),
             "0 HEAD\n"
             "1 SOUR WIRLO\n"
             "2 VERS " WIRLO_VERSION
             "\n"
             "2 NAME Wirlo\n"
+            "1 DATE 7 MAR 2026\n"
+            "2 TIME 09:05:01\n"
             "1 SUBM @U1@\n"
             "1 GEDC\n"
             "2 VERS 5.5.1\n"
@@ -97,7 +106,7 @@ TEST(GedcomWriterTest, SplitsLongNoteLinesWithConc) {
   std::string out = Gedcom_Person(p);
   std::string utf8;
   for (int i = 0; i < 40; ++i) utf8 += "Müller ";
-  // 248 bytes end after the blank of the 31st word; the cut goes before that
+  // 247 bytes end before the blank of the 31st word; the cut goes before that
   // word's last letter, so neither piece has a blank at its edge.
   std::string first = utf8.substr(0, 246), rest = utf8.substr(246) + "end";
   EXPECT_EQ(out,
@@ -130,23 +139,29 @@ TEST(GedcomWriterTest, WritesAFamily) {
             "1 MARR\n"
             "2 DATE JUN 1920\n"
             "2 PLAC Bern, Bern, Schweiz\n"
-            "1 DIV Y\n");
+            "1 DIV\n");
   GedcomFamily bare;
   bare.MRIN = 8;
   bare.Wife_RIN = 4;
   EXPECT_EQ(Gedcom_Family(bare), "0 @F8@ FAM\n1 WIFE @I4@\n");
 }
 
-TEST(GedcomWriterTest, WholeFileEndsWithTheTrailer) {
-  GedcomModel m;
+TEST(GedcomWriterTest, LinksAndWritesPictures) {
   GedcomPerson p;
-  p.RIN = 1;
-  m.People = {p};
+  p.RIN = 12;
+  p.Sex = 'M';
+  p.Note_Lines = {"note"};
+  p.Has_Photo = true;
+  EXPECT_EQ(Gedcom_Person(p), "0 @I12@ INDI\n1 SEX M\n1 NOTE note\n1 OBJE @MI12@\n");
   GedcomFamily f;
-  f.MRIN = 1;
-  m.Families = {f};
-  std::string out = Write_Gedcom(m);
-  EXPECT_EQ(out, Gedcom_Header() + "0 @I1@ INDI\n1 SEX U\n0 @F1@ FAM\n0 TRLR\n");
+  f.MRIN = 7;
+  f.Divorced = true;
+  f.Has_Photo = true;
+  EXPECT_EQ(Gedcom_Family(f), "0 @F7@ FAM\n1 DIV\n1 OBJE @MF7@\n");
+  EXPECT_EQ(Gedcom_Photo('I', 12, GedcomPhoto{PhotoForm::Gif, "../db/RIN12.GIF"}),
+            "0 @MI12@ OBJE\n1 FILE ../db/RIN12.GIF\n2 FORM gif\n");
+  EXPECT_EQ(Gedcom_Photo('F', 7, GedcomPhoto{PhotoForm::Bmp, "/srv/m@il/MRIN7.BMP"}),
+            "0 @MF7@ OBJE\n1 FILE /srv/m@@il/MRIN7.BMP\n2 FORM bmp\n");
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "gedcom/paf_gedcom.h"
 
 #include <string>
+#include <vector>
 
+#include "gedcom/gedcom_model.h"
 #include "gedcom/gedcom_text.h"
+#include "gedcom/gedcom_writer.h"
 #include "paf/individual.h"
 #include "paf/marriage.h"
 #include "paf/name_assembly.h"
@@ -15,23 +18,69 @@ namespace wirlo {
 
 namespace {
 
-class Loader {
+PhotoForm Form_Of(const std::string& dos_name) {
+  if (dos_name.empty()) return PhotoForm::None;
+  return dos_name.compare(dos_name.size() - 4, 4, ".BMP") == 0 ? PhotoForm::Bmp : PhotoForm::Gif;
+}
+
+}  // namespace
+
+std::string Find_Photo(FileSystem& files, char kind, uint16_t number) {
+  std::string stem = (kind == 'I' ? "RIN" : "MRIN") + std::to_string(number);
+  for (const char* extension : {".GIF", ".BMP"}) {
+    if (files.Exists(stem + extension)) return stem + extension;
+  }
+  return std::string();
+}
+
+PhotoTable Find_Photos(PafDatabase& db) {
+  PhotoTable photos;
+  photos.RIN.assign(db.RIN_Count + 1u, PhotoForm::None);
+  photos.MRIN.assign(db.MRIN_Count + 1u, PhotoForm::None);
+  for (uint32_t r = 1; r <= db.RIN_Count; ++r)
+    photos.RIN[r] = Form_Of(Find_Photo(db.files, 'I', static_cast<uint16_t>(r)));
+  for (uint32_t m = 1; m <= db.MRIN_Count; ++m)
+    photos.MRIN[m] = Form_Of(Find_Photo(db.files, 'F', static_cast<uint16_t>(m)));
+  return photos;
+}
+
+namespace {
+
+// A live marriage as the family links and its FAM record need it.
+struct FamilyEntry {
+  uint16_t MRIN;
+  uint16_t Husband_RIN, Wife_RIN;
+  uint8_t Date[4];
+  uint16_t Place[5];
+  bool Divorced;
+};
+
+class Converter {
  public:
-  Loader(PafDatabase& db, GedcomModel& model) : db_(db), model_(model) {}
+  Converter(PafDatabase& db, const GedcomSettings& settings, GedcomSink& out)
+      : db_(db), settings_(settings), out_(out) {}
 
   GedcomLoadReport Run() {
-    model_ = GedcomModel{};
     indiv_length_ = File_Length(Indiv_File);
     marr_length_ = File_Length(Marr_File);
     last_ = static_cast<uint32_t>(db_.MRIN_Count) + db_.RIN_Count;
     if (last_ > 0) --last_;
+    Write(Gedcom_Header(settings_.Date));
+
     for (uint32_t m = 1; m <= db_.MRIN_Count; ++m) Marriage(static_cast<uint16_t>(m));
     ReadHandle notes(db_.files, Notes_File);
     notes_ = &notes;
-    for (uint32_t r = 1; r <= db_.RIN_Count; ++r) Individual(static_cast<uint16_t>(r));
+    for (uint32_t r = 1; r <= db_.RIN_Count && report_.Written; ++r)
+      Individual(static_cast<uint16_t>(r));
     notes_ = nullptr;
-    if (step_ > 0) db_.host.Show_Progress(last_, last_);
-    Link_Gedcom_Model(model_);
+    notes.Close();
+    if (step_ > 0 && report_.Written) db_.host.Show_Progress(last_, last_);
+    for (const FamilyEntry& entry : families_) {
+      if (!report_.Written) break;
+      Family(entry);
+    }
+    Photo_Records();
+    Write(Gedcom_Trailer);
     return report_;
   }
 
@@ -41,10 +90,39 @@ class Loader {
     return file.Is_Open() ? file.Length() : -1;
   }
 
+  void Write(std::string_view text) {
+    if (report_.Written && !out_.Write(text)) report_.Written = false;
+  }
+
   void Progress() { db_.host.Show_Progress(step_++, last_); }
 
   void Problem(const char* kind, uint16_t number, const std::string& text) {
     db_.host.Show_Error(std::string(kind) + " " + std::to_string(number) + ": " + text);
+  }
+
+  static bool Has_Photo(const std::vector<PhotoForm>& photos, uint32_t number) {
+    return number < photos.size() && photos[number] != PhotoForm::None;
+  }
+
+  void Photo_Records() {
+    auto write = [&](char kind, const std::vector<PhotoForm>& photos, uint16_t number) {
+      std::string dos_name = (kind == 'I' ? "RIN" : "MRIN") + std::to_string(number) +
+                             (photos[number] == PhotoForm::Bmp ? ".BMP" : ".GIF");
+      GedcomPhoto photo;
+      photo.Form = photos[number];
+      std::string disk_name = settings_.Disk_Name ? settings_.Disk_Name(dos_name) : dos_name;
+      photo.File = settings_.Media_Prefix + (disk_name.empty() ? dos_name : disk_name);
+      Write(Gedcom_Photo(kind, number, photo));
+    };
+    const PhotoTable& photos = settings_.Photos;
+    for (uint32_t r = 1; r < photos.RIN.size(); ++r) {
+      if (Has_Photo(photos.RIN, r) && links_.Holds_Person(r))
+        write('I', photos.RIN, static_cast<uint16_t>(r));
+    }
+    for (uint32_t m = 1; m < photos.MRIN.size(); ++m) {
+      if (Has_Photo(photos.MRIN, m) && links_.Holds_Family(m))
+        write('F', photos.MRIN, static_cast<uint16_t>(m));
+    }
   }
 
   // A record is left out when it cannot be read or the file ends inside it.
@@ -74,12 +152,16 @@ class Loader {
     return Trim_Blanks(db_.Name_Token);
   }
 
-  std::string Place(const uint16_t (&pointers)[5], const char* kind, uint16_t number) {
-    bool any = false;
+  // Reports each place token past the end of NAME2.DAT.
+  void Check_Place(const uint16_t (&pointers)[5], const char* kind, uint16_t number) {
     for (uint16_t p : pointers) {
-      if (p > db_.Name_Count) Token(p, kind, number);  // reports it
-      any = any || (p != 0 && p <= db_.Name_Count);
+      if (p > db_.Name_Count) Token(p, kind, number);
     }
+  }
+
+  std::string Place(const uint16_t (&pointers)[5]) {
+    bool any = false;
+    for (uint16_t p : pointers) any = any || (p != 0 && p <= db_.Name_Count);
     if (!any) return std::string();
     std::string place = Assemble_Place(db_, pointers);
     return place == Not_Known_Text ? std::string() : place;
@@ -104,16 +186,18 @@ class Loader {
     int read = Read_Marriage(db_, mrin, record);
     if (!Readable(read, "MRIN", mrin, marr_length_, Marriage_Record_Size, Marr_File)) return;
     if (record.Is_Deleted()) return;
-    GedcomFamily family;
-    family.MRIN = mrin;
     Link_Check(record.Husband_RIN, db_.RIN_Count, "MRIN", mrin, "husband RIN", Indiv_File);
     Link_Check(record.Wife_RIN, db_.RIN_Count, "MRIN", mrin, "wife RIN", Indiv_File);
-    family.Husband_RIN = record.Husband_RIN;
-    family.Wife_RIN = record.Wife_RIN;
-    family.Marriage.Date = Date(record.Date);
-    family.Marriage.Place = Place(record.Place, "MRIN", mrin);
-    family.Divorced = record.Is_Divorced();
-    model_.Families.push_back(std::move(family));
+    Check_Place(record.Place, "MRIN", mrin);
+    FamilyEntry entry;
+    entry.MRIN = mrin;
+    entry.Husband_RIN = record.Husband_RIN;
+    entry.Wife_RIN = record.Wife_RIN;
+    for (int i = 0; i < 4; ++i) entry.Date[i] = record.Date[i];
+    for (int i = 0; i < 5; ++i) entry.Place[i] = record.Place[i];
+    entry.Divorced = record.Is_Divorced();
+    families_.push_back(entry);
+    links_.Add_Family(mrin, record.Husband_RIN, record.Wife_RIN);
   }
 
   void Individual(uint16_t rin) {
@@ -132,13 +216,18 @@ class Loader {
     person.Title = Token(record.Name.Suffix, "RIN", rin);
     person.Sex = record.Sex_Byte == 'M' ? 'M' : record.Sex_Byte == 'F' ? 'F' : 'U';
     person.Birth.Date = Date(record.Birth_Date);
-    person.Birth.Place = Place(record.Birth_Place, "RIN", rin);
+    Check_Place(record.Birth_Place, "RIN", rin);
+    person.Birth.Place = Place(record.Birth_Place);
     person.Death.Date = Date(record.Death_Date);
-    person.Death.Place = Place(record.Death_Place, "RIN", rin);
+    Check_Place(record.Death_Place, "RIN", rin);
+    person.Death.Place = Place(record.Death_Place);
     Link_Check(record.Parent_MRIN, db_.MRIN_Count, "RIN", rin, "parent MRIN", Marr_File);
-    person.Parent_MRIN = record.Parent_MRIN;
+    person.Parent_MRIN = links_.Holds_Family(record.Parent_MRIN) ? record.Parent_MRIN : 0;
+    person.Spouse_MRINs = links_.Spouse_MRINs(rin);
     if (record.Note_Pointer != 0) Note(person, record.Note_Pointer);
-    model_.People.push_back(std::move(person));
+    person.Has_Photo = Has_Photo(settings_.Photos.RIN, rin);
+    links_.Add_Person(rin, person.Parent_MRIN);
+    Write(Gedcom_Person(person));
   }
 
   void Note(GedcomPerson& person, uint16_t first_block) {
@@ -159,9 +248,25 @@ class Loader {
     }
   }
 
+  void Family(const FamilyEntry& entry) {
+    GedcomFamily family;
+    family.MRIN = entry.MRIN;
+    family.Husband_RIN = links_.Holds_Person(entry.Husband_RIN) ? entry.Husband_RIN : 0;
+    family.Wife_RIN = links_.Holds_Person(entry.Wife_RIN) ? entry.Wife_RIN : 0;
+    family.Child_RINs = links_.Child_RINs(entry.MRIN);
+    family.Marriage.Date = Date(entry.Date);
+    family.Marriage.Place = Place(entry.Place);
+    family.Divorced = entry.Divorced;
+    family.Has_Photo = Has_Photo(settings_.Photos.MRIN, entry.MRIN);
+    Write(Gedcom_Family(family));
+  }
+
   PafDatabase& db_;
-  GedcomModel& model_;
+  const GedcomSettings& settings_;
+  GedcomSink& out_;
   GedcomLoadReport report_;
+  FamilyLinks links_;
+  std::vector<FamilyEntry> families_;
   ReadHandle* notes_ = nullptr;
   bool notes_reported_ = false;
   int64_t indiv_length_ = -1, marr_length_ = -1;
@@ -170,8 +275,9 @@ class Loader {
 
 }  // namespace
 
-GedcomLoadReport Load_Gedcom_Model(PafDatabase& db, GedcomModel& model) {
-  return Loader(db, model).Run();
+GedcomLoadReport Write_Gedcom_Database(PafDatabase& db, const GedcomSettings& settings,
+                                       GedcomSink& out) {
+  return Converter(db, settings, out).Run();
 }
 
 }  // namespace wirlo

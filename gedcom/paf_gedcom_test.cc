@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "gedcom/gedcom_text.h"
 #include "gedcom/gedcom_writer.h"
 #include "paf/writer/paf_test_support.h"
 #include "paf/writer/paf_writer.h"
@@ -23,11 +24,26 @@ bool Has_Line(const std::string& gedcom, const std::string& line) {
   return gedcom.find("\n" + line + "\n") != std::string::npos;
 }
 
-std::string Convert(TestDatabase& t, GedcomLoadReport* report = nullptr) {
-  GedcomModel model;
-  GedcomLoadReport r = Load_Gedcom_Model(t.db, model);
+std::string Convert(TestDatabase& t, GedcomLoadReport* report = nullptr,
+                    const GedcomSettings& settings = GedcomSettings{}) {
+  StringSink out;
+  GedcomLoadReport r = Write_Gedcom_Database(t.db, settings, out);
+  EXPECT_TRUE(r.Written);
   if (report != nullptr) *report = r;
-  return Write_Gedcom(model);
+  return out.Text;
+}
+
+// Every line, its line feed included, within the GEDCOM limit; a level
+// digit starts each.
+void Expect_Sound_Lines(const std::string& gedcom, const std::string& name) {
+  size_t start = 0;
+  while (start < gedcom.size()) {
+    size_t end = gedcom.find('\n', start);
+    ASSERT_NE(end, std::string::npos) << name << ": the last line has no line feed";
+    EXPECT_LE(end + 1 - start, Gedcom_Line_Limit) << name << ": " << gedcom.substr(start, 40);
+    EXPECT_TRUE(gedcom[start] >= '0' && gedcom[start] <= '3') << name << " at " << start;
+    start = end + 1;
+  }
 }
 
 // A small family: a divorced couple with three children (one deleted), a
@@ -114,10 +130,10 @@ TEST(PafGedcomTest, WritesAnIndividual) {
                 "\n"
                 "2 CONT mail@@home\n"
                 "2 CONT " +
-                std::string(248, 'x') +
+                std::string(247, 'x') +
                 "\n"
                 "2 CONC " +
-                std::string(52, 'x') + "\n");
+                std::string(53, 'x') + "\n");
 }
 
 TEST(PafGedcomTest, WritesAFamilyWithItsLiveChildrenInRinOrder) {
@@ -132,7 +148,7 @@ TEST(PafGedcomTest, WritesAFamilyWithItsLiveChildrenInRinOrder) {
             "1 MARR\n"
             "2 DATE JUN 1950\n"
             "2 PLAC Bern, Bern, Schweiz\n"
-            "1 DIV Y\n");
+            "1 DIV\n");
   EXPECT_EQ(Record_Of(out, "0 @F3@ FAM"), "0 @F3@ FAM\n1 WIFE @I2@\n");
   EXPECT_EQ(Record_Of(out, "0 @F4@ FAM"), "0 @F4@ FAM\n1 MARR\n2 DATE 1 JAN 1970\n");
 }
@@ -245,7 +261,7 @@ TEST(PafGedcomTest, SurvivesUnreadableFilesAndLoopingNotes) {
   ASSERT_GE(t.host.errors.size(), 2u);
   EXPECT_EQ(t.host.errors[0], "Error opening: INDIV2.DAT");
   EXPECT_EQ(t.host.errors[1], "RIN 1: the record cannot be read; left out");
-  EXPECT_EQ(out, Gedcom_Header() + Gedcom_Trailer);
+  EXPECT_EQ(out, Gedcom_Header(LocalTime{}) + Gedcom_Trailer);
 }
 
 // Files of random bytes: whatever they hold, the conversion ends with a
@@ -268,11 +284,93 @@ TEST(PafGedcomTest, SurvivesFilesOfRandomBytes) {
     ASSERT_GE(out.size(), 7u) << "round " << round;
     EXPECT_EQ(out.substr(out.size() - 7), "0 TRLR\n") << "round " << round;
     EXPECT_EQ(t.files.Open_Handles(), 0) << "round " << round;
-    for (size_t at = out.find('\n'); at + 1 < out.size(); at = out.find('\n', at + 1)) {
-      ASSERT_TRUE(out[at + 1] >= '0' && out[at + 1] <= '2') << "round " << round << " at " << at;
-      ASSERT_LE(out.find('\n', at + 1) - at - 1, 255u) << "round " << round << " at " << at;
-    }
+    Expect_Sound_Lines(out, "round " + std::to_string(round));
   }
+}
+
+TEST(PafGedcomTest, LinksThePicturesThePhotoRuleFinds) {
+  Family t;
+  for (const char* name : {"RIN1.GIF", "RIN1.BMP", "rin2.bmp", "RIN3.GIF", "RIN9.GIF", "MRIN1.BMP",
+                           "MRIN2.GIF", "MRIN3.gif"})
+    t.files.Put(name, "GIF89a");
+  GedcomSettings settings;
+  settings.Photos = Find_Photos(t.db);
+  settings.Media_Prefix = "../db/";
+  settings.Disk_Name = [&t](const std::string& dos_name) { return t.files.Find(dos_name); };
+  std::string out = Convert(t, nullptr, settings);
+  // The GIF before the BMP; the deleted RIN 3 and MRIN 2 and the RIN past
+  // the end have no record to link from.
+  std::string person = Record_Of(out, "0 @I1@ INDI");
+  EXPECT_EQ(person.substr(person.rfind("\n1 ") + 1), "1 OBJE @MI1@\n");
+  EXPECT_TRUE(Has_Line(Record_Of(out, "0 @I2@ INDI"), "1 OBJE @MI2@"));
+  EXPECT_EQ(Record_Of(out, "0 @I4@ INDI").find("OBJE"), std::string::npos);
+  EXPECT_EQ(Record_Of(out, "0 @F1@ FAM").substr(Record_Of(out, "0 @F1@ FAM").rfind("\n1 ") + 1),
+            "1 OBJE @MF1@\n");
+  size_t records = out.find("0 @MI1@ OBJE\n");
+  ASSERT_NE(records, std::string::npos) << out;
+  EXPECT_EQ(out.substr(records),
+            "0 @MI1@ OBJE\n1 FILE ../db/RIN1.GIF\n2 FORM gif\n"
+            "0 @MI2@ OBJE\n1 FILE ../db/rin2.bmp\n2 FORM bmp\n"
+            "0 @MF1@ OBJE\n1 FILE ../db/MRIN1.BMP\n2 FORM bmp\n"
+            "0 @MF3@ OBJE\n1 FILE ../db/MRIN3.gif\n2 FORM gif\n"
+            "0 TRLR\n");
+  EXPECT_EQ(t.files.Open_Handles(), 0);
+
+  // No photo table: no pictures.
+  EXPECT_EQ(Convert(t).find("OBJE"), std::string::npos);
+}
+
+TEST(PafGedcomTest, KeepsNoteLinesWithinTheLineLimit) {
+  struct Case {
+    const char* name;
+    std::string line;  // code page 437
+    size_t lines;      // NOTE and CONC lines it gives
+  };
+  const Case cases[] = {
+      {"ASCII at the limit", std::string(247, 'x'), 1},
+      {"ASCII one past the limit", std::string(248, 'x'), 2},
+      {"two-byte letters", std::string(124, '\x81'), 2},
+      {"three-byte box drawing", std::string(100, '\xC4'), 2},
+      {"at signs, doubled", std::string(124, '@') + "x", 2},
+      {"words",
+       [] {
+         std::string words;
+         for (int i = 0; i < 60; ++i) words += "Ch\x83teau ";
+         return words + "end";
+       }(),
+       3},
+  };
+  for (const Case& c : cases) {
+    PafWriter w;
+    PafWriter::Person p;
+    p.Note = c.line;
+    w.Individual(p);
+    TestDatabase t;
+    t.Open(w);
+    std::string out = Convert(t);
+    Expect_Sound_Lines(out, c.name);
+    std::string note = Record_Of(out, "0 @I1@ INDI");
+    note = note.substr(note.find("1 NOTE "));
+    std::string joined;
+    size_t lines = 0;
+    for (size_t at = 0; at < note.size(); at = note.find('\n', at) + 1, ++lines)
+      joined += note.substr(at + 7, note.find('\n', at) - at - 7);
+    EXPECT_EQ(lines, c.lines) << c.name << "\n" << note;
+    EXPECT_EQ(joined, Gedcom_Escape(Cp437_To_Utf8(c.line))) << c.name;
+  }
+}
+
+TEST(PafGedcomTest, StopsWhenTheOutputFails) {
+  struct FailingSink : GedcomSink {
+    int writes = 0;
+    bool Write(std::string_view) override { return ++writes < 3; }
+  };
+  Family t;
+  FailingSink out;
+  GedcomLoadReport report = Write_Gedcom_Database(t.db, GedcomSettings{}, out);
+  EXPECT_FALSE(report.Written);
+  EXPECT_EQ(out.writes, 3);
+  EXPECT_EQ(t.files.Open_Handles(), 0);
 }
 
 TEST(PafGedcomTest, DrivesTheProgressOncePerRecord) {
