@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "photo_viewer/sample_pictures.h"
+#include "sample/sample_pictures.h"
 
 namespace wirlo {
 namespace {

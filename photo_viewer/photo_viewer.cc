@@ -1,14 +1,15 @@
 // The stand-in PHOTO.DRV: shows one GIF or BMP picture in the terminal until
 // a key is pressed. Usage: PHOTO.DRV ~RIN12.GIF
 #include <stdio.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
-#include "photo_viewer/half_block_renderer.h"
 #include "photo_viewer/photo_file.h"
+#include "photo_viewer/photo_output.h"
+#include "photo_viewer/photo_screen.h"
 #include "photo_viewer/picture.h"
 #include "photo_viewer/viewer_terminal.h"
 #include "version.h"
@@ -30,29 +31,40 @@ const char* const Viewer_Usage =
 // --help and --version on standard output.
 int Print(const char* text) { return fputs(text, stdout) >= 0 && fflush(stdout) == 0 ? 0 : 1; }
 
+// How long the terminal may take to say what it is.
+constexpr int Answer_Wait_Ms = 100;
+
 int Run_Viewer(const std::string& argument) {
   const std::string name = Photo_Name_From_Argument(argument);
   Picture picture;
   std::string reason;
   const bool shown = Load_Photo(name, &picture, &reason) == 0;
-  const ColourMode mode = Colour_Mode_From_Environment(getenv("COLORTERM"));
 
   ViewerTerminal terminal;
   Enter_Viewer_Terminal(&terminal);
+  PhotoOutput output;
+  if (shown) {
+    const std::vector<std::string> environment = Process_Environment();
+    std::string answer;
+    if (Device_Attributes_Matter(environment)) {
+      answer = Ask_Terminal(&terminal, Device_Attributes_Query, Answer_Wait_Ms);
+    }
+    output = Choose_Photo_Output(environment, answer);
+  }
   KeyWait wait;
   do {
-    int rows = 25, columns = 80;
-    Terminal_Size(&rows, &columns);
+    const TerminalSize size = Terminal_Size();
     if (shown) {
       Write_All(STDOUT_FILENO,
-                Render_Photo_Screen(picture, name + "  Press any key", rows, columns, mode));
+                Render_Photo_Screen(picture, name + "  Press any key", size, output));
     } else {
       Write_All(STDOUT_FILENO,
                 Render_Message_Screen("PHOTO.DRV: cannot show " + name + ": " + reason,
-                                      "Press any key", rows, columns));
+                                      "Press any key", size.Rows, size.Columns));
     }
     wait = Wait_For_Key(&terminal);
   } while (wait == Window_Resized);
+  if (shown) Write_All(STDOUT_FILENO, Remove_Picture(output));
   Leave_Viewer_Terminal(&terminal);
   if (wait == Stop_Signal) return 1;
   return shown ? 0 : 1;

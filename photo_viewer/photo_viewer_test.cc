@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "photo_viewer/sample_pictures.h"
+#include "sample/sample_pictures.h"
 #include "version.h"
 
 namespace wirlo {
@@ -109,26 +109,43 @@ class ViewerFolder : public ::testing::Test {
   std::string previous_;
 };
 
-TEST_F(ViewerFolder, ShowsAPictureFoundIgnoringCaseAndRestoresTheScreen) {
+TEST_F(ViewerFolder, ShowsAPictureFoundIgnoringCaseInTheTerminalsWayAndRestoresTheScreen) {
   Write_Sample("rin12.gif", "RIN12.GIF");
+  const std::string Delete_Kitty_Pictures = "\x1b_Ga=d,d=A,q=2\x1b\\";
   struct Case {
     const char* name;
     std::vector<std::string> environment;
-    bool true_colour;
+    std::string framing;  // what the picture's bytes hold
+    bool kitty;           // its pictures deleted at the end
   };
   const Case cases[] = {
-      {"true colour", {"COLORTERM=truecolor"}, true},
-      {"16 colours", {}, false},
+      {"24-bit symbols", {"COLORTERM=truecolor"}, "\x1b[38;2;", false},
+      {"256-colour symbols", {"TERM=xterm-256color"}, "\x1b[38;5;", false},
+      {"16-colour symbols", {}, "\xE2\x96", false},  // block symbols
+      {"kitty by its TERM", {"TERM=xterm-kitty"}, "\x1b_Ga=T,", true},
+      {"kitty by choice", {"WIRLO_PHOTO_MODE=kitty"}, "\x1b_Ga=T,", true},
+      {"iTerm2 by choice",
+       {"TERM=xterm-kitty", "WIRLO_PHOTO_MODE=iterm"},
+       "\x1b]1337;File=",
+       false},
+      {"sixels by choice", {"WIRLO_PHOTO_MODE=sixel"}, "\x1bP0;1;0q", false},
+      {"symbols by choice", {"TERM=xterm-kitty", "WIRLO_PHOTO_MODE=symbols"}, "\x1b[38;5;", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ViewerRun run = Run_Without_Terminal({"~RIN12.GIF"}, c.environment);
     EXPECT_EQ(0, run.status);
     EXPECT_EQ(0u, run.out.find("\x1b[?1049h\x1b[?25l"));
-    EXPECT_NE(std::string::npos, run.out.find("\xE2\x96\x80"));
+    EXPECT_NE(std::string::npos, run.out.find(c.framing));
     EXPECT_NE(std::string::npos, run.out.find("\x1b[25;1HRIN12.GIF  Press any key"));
-    EXPECT_EQ(c.true_colour, run.out.find("38;2;") != std::string::npos);
-    EXPECT_EQ(run.out.size() - Leave_Sequence.size(), run.out.rfind(Leave_Sequence));
+    // Symbols in 24-bit or 256 colours only where chosen.
+    for (const char* colours : {"\x1b[38;2;", "\x1b[38;5;"}) {
+      EXPECT_EQ(c.framing == colours, run.out.find(colours) != std::string::npos) << colours + 1;
+    }
+    // The Wirlo screen comes back clean.
+    const std::string end =
+        (c.kitty ? Delete_Kitty_Pictures : std::string()) + "\x1b[0m\x1b[2J" + Leave_Sequence;
+    EXPECT_EQ(run.out.size() - end.size(), run.out.rfind(end));
     EXPECT_EQ("", run.err);
   }
 }
@@ -184,9 +201,11 @@ TEST_F(ViewerFolder, HelpAndVersionAreNotTakenForPictures) {
 }
 
 // On a pseudo terminal: raw keys while showing, the terminal's own modes
-// back afterwards, and keys meant for the next program left alone.
+// back afterwards, keys meant for the next program left alone, and the
+// terminal's answer to the device-attributes query heeded.
 TEST_F(ViewerFolder, OnATerminalTakesOneKeyAndRestoresTheModesExactly) {
   Write_Sample("mrin3.gif", "MRIN3.GIF");
+  const std::vector<std::string> True_Colour = {"COLORTERM=truecolor"};
   struct Case {
     const char* name;
     std::string input;  // sent once the picture shows
@@ -194,6 +213,11 @@ TEST_F(ViewerFolder, OnATerminalTakesOneKeyAndRestoresTheModesExactly) {
     int status;
     int left_over;      // bytes still waiting for the next program
     bool resize_first;  // the terminal shrinks to 20 x 60 before the input
+    std::vector<std::string> environment = {"COLORTERM=truecolor"};
+    std::string answer = "";  // the terminal's answer to the query
+    std::string late = "";    // sent before the input; no key
+    std::string framing = "\x1b[38;2;";
+    std::string pixels = "";  // cell size in pixels, 16 x 20 for "1600x600"
   };
   const Case cases[] = {
       {"plain key, typed-ahead key kept", "ab", 0, 0, 1, false},
@@ -201,6 +225,34 @@ TEST_F(ViewerFolder, OnATerminalTakesOneKeyAndRestoresTheModesExactly) {
       {"ctrl-c is a key", "\x03", 0, 0, 0, false},
       {"terminated", "", SIGTERM, 1, 0, false},
       {"redrawn after a resize", "k", 0, 0, 0, true},
+      {"sixels when the terminal has them", "k", 0, 0, 0, false, True_Colour, "\x1b[?62;4;22c", "",
+       "\x1bP0;1;0q"},
+      {"a late answer is no key", "k", 0, 0, 0, false, True_Colour, "", "\x1b[?62;4;22c"},
+      {"a key instead of the answer", "", 0, 0, 0, false, True_Colour, "q"},
+      {"a key and more before the answer", "", 0, 0, 1, false, True_Colour, "xy"},
+      {"no query where kitty is known",
+       "k",
+       0,
+       0,
+       0,
+       false,
+       {"TERM=xterm-kitty"},
+       "",
+       "",
+       "\x1b_Ga=T,"},
+      // 160 x 120 on cells of 16 x 20 pixels: 39 x 24 cells (64 x 24 on
+      // the 10 x 20 assumed when the terminal does not tell).
+      {"kitty sized on the terminal's cells",
+       "k",
+       0,
+       0,
+       0,
+       false,
+       {"WIRLO_PHOTO_MODE=kitty"},
+       "",
+       "",
+       "s=624,v=480,c=39,r=24",
+       "1600x600"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -208,6 +260,10 @@ TEST_F(ViewerFolder, OnATerminalTakesOneKeyAndRestoresTheModesExactly) {
     struct winsize size = {};
     size.ws_row = 30;
     size.ws_col = 100;
+    if (!c.pixels.empty()) {
+      size.ws_xpixel = 1600;
+      size.ws_ypixel = 600;
+    }
     ASSERT_EQ(0, openpty(&master, &slave, nullptr, nullptr, &size));
     struct termios before;
     ASSERT_EQ(0, tcgetattr(slave, &before));
@@ -216,12 +272,13 @@ TEST_F(ViewerFolder, OnATerminalTakesOneKeyAndRestoresTheModesExactly) {
     posix_spawn_file_actions_init(&actions);
     for (int fd = 0; fd < 3; ++fd) posix_spawn_file_actions_adddup2(&actions, slave, fd);
     posix_spawn_file_actions_addclose(&actions, master);
-    pid_t pid = Spawn({"~MRIN3.GIF"}, {"COLORTERM=truecolor"}, &actions);
+    pid_t pid = Spawn({"~MRIN3.GIF"}, c.environment, &actions);
     posix_spawn_file_actions_destroy(&actions);
     ASSERT_GT(pid, 0);
 
     // Keep reading so the viewer never blocks on a full terminal.
     std::string output;
+    bool answered = false;
     bool sent = false;
     bool resized = false;
     int status = -1;
@@ -233,6 +290,11 @@ TEST_F(ViewerFolder, OnATerminalTakesOneKeyAndRestoresTheModesExactly) {
         ssize_t n = read(master, buffer, sizeof buffer);
         if (n > 0) output.append(buffer, static_cast<size_t>(n));
       }
+      if (!answered && !c.answer.empty() && output.find("\x1b[c") != std::string::npos) {
+        ASSERT_EQ(static_cast<ssize_t>(c.answer.size()),
+                  write(master, c.answer.data(), c.answer.size()));
+        answered = true;
+      }
       if (c.resize_first && !resized && output.find("Press any key") != std::string::npos) {
         size.ws_row = 20;
         size.ws_col = 60;
@@ -243,6 +305,13 @@ TEST_F(ViewerFolder, OnATerminalTakesOneKeyAndRestoresTheModesExactly) {
       }
       const char* caption = resized ? "\x1b[20;1HMRIN3.GIF  Press any key" : "Press any key";
       if (!sent && output.find(caption) != std::string::npos) {
+        if (!c.late.empty()) {
+          ASSERT_EQ(static_cast<ssize_t>(c.late.size()),
+                    write(master, c.late.data(), c.late.size()));
+          // Still showing a while after it.
+          usleep(300 * 1000);
+          EXPECT_EQ(0, waitpid(pid, nullptr, WNOHANG));
+        }
         if (c.signal_number != 0) {
           kill(pid, c.signal_number);
         } else {
@@ -252,7 +321,7 @@ TEST_F(ViewerFolder, OnATerminalTakesOneKeyAndRestoresTheModesExactly) {
         sent = true;
       }
       int raw_status = 0;
-      if (sent && waitpid(pid, &raw_status, WNOHANG) == pid) {
+      if (waitpid(pid, &raw_status, WNOHANG) == pid) {
         status = WIFEXITED(raw_status) ? WEXITSTATUS(raw_status) : -1;
         pid = -1;
         break;
@@ -274,6 +343,9 @@ TEST_F(ViewerFolder, OnATerminalTakesOneKeyAndRestoresTheModesExactly) {
     EXPECT_EQ(c.status, status);
     EXPECT_NE(std::string::npos, output.find("\x1b[30;1HMRIN3.GIF  Press any key"));
     EXPECT_EQ(c.resize_first, output.find("\x1b[20;1HMRIN3.GIF") != std::string::npos);
+    EXPECT_NE(std::string::npos, output.find(c.framing));
+    // The query goes out only where the answer can change the picture.
+    EXPECT_EQ(c.environment == True_Colour, output.find("\x1b[c") != std::string::npos);
     EXPECT_NE(std::string::npos, output.find(Leave_Sequence));
 
     struct termios after;

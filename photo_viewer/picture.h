@@ -1,5 +1,5 @@
-// A decoded picture as plain RGB pixels, with the decoding of GIF and BMP
-// files (through stb_image) and the box scaling that fits it to a terminal.
+// A decoded picture as plain RGB pixels, and the decoding of GIF and BMP
+// files through stb_image.
 #ifndef WIRLO_PHOTO_VIEWER_PICTURE_H_
 #define WIRLO_PHOTO_VIEWER_PICTURE_H_
 
@@ -36,15 +36,6 @@ struct Picture {
 // are laid over black. Returns 0, or 1 with a short reason such as
 // "not a GIF or BMP picture" or "picture too large (20000 x 20000)".
 int Decode_Picture(const std::string& bytes, Picture* picture, std::string* reason);
-
-// The largest size with the picture's aspect ratio that fits in
-// max_width x max_height, at least 1 x 1. Small pictures are enlarged.
-void Fit_Size(int width, int height, int max_width, int max_height, int* fit_width,
-              int* fit_height);
-
-// Resamples to width x height: each target pixel is the average of the
-// source pixels it covers, or the nearest one when enlarging.
-Picture Scale_Picture(const Picture& picture, int width, int height);
 
 }  // namespace wirlo
 

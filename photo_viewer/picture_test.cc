@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "photo_viewer/gif_writer.h"
-#include "photo_viewer/sample_pictures.h"
+#include "sample/gif_writer.h"
+#include "sample/sample_pictures.h"
 
 namespace wirlo {
 namespace {
@@ -45,9 +45,9 @@ TEST(DecodePicture, GifWriterRoundTripsEveryPixelPastManyClearCodes) {
   original.Width = 301;  // odd sizes, many more pixels than one clear interval
   original.Height = 7;
   for (int i = 0; i < 200; ++i) {
-    original.Palette.push_back(Colour{static_cast<unsigned char>(i),
-                                      static_cast<unsigned char>(255 - i),
-                                      static_cast<unsigned char>(i * 7)});
+    original.Palette.push_back(PaletteColour{static_cast<unsigned char>(i),
+                                             static_cast<unsigned char>(255 - i),
+                                             static_cast<unsigned char>(i * 7)});
   }
   for (int i = 0; i < original.Width * original.Height; ++i) {
     original.Indices.push_back(static_cast<unsigned char>((i * 37 + i / 11) % 200));
@@ -58,7 +58,8 @@ TEST(DecodePicture, GifWriterRoundTripsEveryPixelPastManyClearCodes) {
   ASSERT_EQ(original.Width, decoded.Width);
   ASSERT_EQ(original.Height, decoded.Height);
   for (size_t i = 0; i < original.Indices.size(); ++i) {
-    ASSERT_EQ(original.Palette[original.Indices[i]], decoded.Pixels[i]) << "pixel " << i;
+    const PaletteColour& want = original.Palette[original.Indices[i]];
+    ASSERT_EQ((Colour{want.Red, want.Green, want.Blue}), decoded.Pixels[i]) << "pixel " << i;
   }
 }
 
@@ -146,47 +147,6 @@ TEST(DecodePicture, DamagedFilesNeverCrash) {
       }
     }
   }
-}
-
-TEST(FitSize, KeepsTheAspectRatioInsideTheBox) {
-  struct Case {
-    const char* name;
-    int width, height, max_width, max_height, fit_width, fit_height;
-  };
-  const Case cases[] = {
-      {"tall limited by height", 96, 120, 80, 48, 38, 48},
-      {"wide limited by width", 160, 120, 80, 48, 64, 48},
-      {"exact width", 200, 50, 80, 48, 80, 20},
-      {"small enlarged", 2, 2, 80, 48, 48, 48},
-      {"one pixel line", 10000, 1, 80, 48, 80, 1},
-      {"one pixel column", 1, 10000, 80, 48, 1, 48},
-      {"tiny terminal", 96, 120, 1, 1, 1, 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    int w = 0, h = 0;
-    Fit_Size(c.width, c.height, c.max_width, c.max_height, &w, &h);
-    EXPECT_EQ(c.fit_width, w);
-    EXPECT_EQ(c.fit_height, h);
-  }
-}
-
-TEST(ScalePicture, AveragesWhenShrinkingAndRepeatsWhenEnlarging) {
-  Picture picture;
-  picture.Width = 4;
-  picture.Height = 2;
-  picture.Pixels = {{0, 0, 0},   {100, 0, 0},  {0, 0, 200}, {0, 0, 200},
-                    {200, 0, 0}, {100, 40, 0}, {0, 0, 200}, {0, 80, 0}};
-  Picture half = Scale_Picture(picture, 2, 1);
-  ASSERT_EQ(2u, half.Pixels.size());
-  EXPECT_EQ((Colour{100, 10, 0}), half.Pixels[0]);
-  EXPECT_EQ((Colour{0, 20, 150}), half.Pixels[1]);
-
-  Picture doubled = Scale_Picture(picture, 8, 4);
-  ASSERT_EQ(32u, doubled.Pixels.size());
-  EXPECT_EQ(picture.At(1, 0), doubled.At(2, 0));
-  EXPECT_EQ(picture.At(1, 0), doubled.At(3, 1));
-  EXPECT_EQ(picture.At(3, 1), doubled.At(7, 3));
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <chrono>
+
+#include "photo_viewer/photo_output.h"
+
 namespace wirlo {
 
 namespace {
@@ -37,15 +41,44 @@ void Write_All(int fd, const std::string& bytes) {
   }
 }
 
-void Terminal_Size(int* rows, int* columns) {
+TerminalSize Terminal_Size() {
+  TerminalSize terminal;
   struct winsize size = {};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    *rows = size.ws_row;
-    *columns = size.ws_col;
-  } else {
-    *rows = 25;
-    *columns = 80;
+    terminal.Rows = size.ws_row;
+    terminal.Columns = size.ws_col;
+    if (size.ws_xpixel >= size.ws_col && size.ws_ypixel >= size.ws_row) {
+      terminal.Cell_Width = size.ws_xpixel / size.ws_col;
+      terminal.Cell_Height = size.ws_ypixel / size.ws_row;
+    }
   }
+  return terminal;
+}
+
+std::string Ask_Terminal(ViewerTerminal* terminal, const std::string& query, int timeout_ms) {
+  if (!terminal->Raw || terminal->Key_Waiting || isatty(STDOUT_FILENO) != 1) return "";
+  Write_All(STDOUT_FILENO, query);
+  // One byte at a time, so that keys typed ahead after the answer stay for
+  // the key wait and the program after the viewer.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  std::string answer;
+  while (answer.size() < 64) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          deadline - std::chrono::steady_clock::now())
+                          .count();
+    struct pollfd input = {STDIN_FILENO, POLLIN, 0};
+    if (left <= 0 || poll(&input, 1, static_cast<int>(left)) != 1) break;
+    char c = 0;
+    const ssize_t n = read(STDIN_FILENO, &c, 1);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n != 1) break;
+    answer += c;
+    if (answer.size() == 1 && c != '\x1b') break;          // a key, not an answer
+    if (answer.size() > 2 && (c < '0' || c > '?')) break;  // the final byte
+  }
+  if (Is_Device_Attributes(answer)) return answer;
+  if (!answer.empty()) terminal->Key_Waiting = true;
+  return "";
 }
 
 void Enter_Viewer_Terminal(ViewerTerminal* terminal) {
@@ -85,6 +118,10 @@ void Leave_Viewer_Terminal(ViewerTerminal* terminal) {
 }
 
 KeyWait Wait_For_Key(ViewerTerminal* terminal) {
+  if (terminal->Key_Waiting) {
+    terminal->Key_Waiting = false;
+    return Key_Pressed;
+  }
   for (;;) {
     if (stop_flag) return Stop_Signal;
     if (resize_flag) {
@@ -102,7 +139,7 @@ KeyWait Wait_For_Key(ViewerTerminal* terminal) {
       return Key_Pressed;  // nothing left to wait on
     }
     if (input.revents & POLLNVAL) return Key_Pressed;
-    unsigned char key[32];
+    char key[32];
     ssize_t n = read(STDIN_FILENO, key, 1);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (n == 1 && key[0] == 0x1b && terminal->Raw) {
@@ -110,7 +147,10 @@ KeyWait Wait_For_Key(ViewerTerminal* terminal) {
       // of what is already there so it does not reach the next program.
       struct pollfd more = {STDIN_FILENO, POLLIN, 0};
       if (poll(&more, 1, 30) == 1 && (more.revents & POLLIN)) {
-        (void)!read(STDIN_FILENO, key, sizeof key);
+        const ssize_t rest = read(STDIN_FILENO, key + 1, sizeof key - 1);
+        if (rest > 0 && Is_Device_Attributes(std::string(key, 1 + static_cast<size_t>(rest)))) {
+          continue;  // the terminal answering late, not the user
+        }
       }
     }
     return Key_Pressed;

@@ -15,6 +15,7 @@ struct ViewerTerminal {
   bool Input_Is_Tty = false;
   bool Raw = false;
   bool Entered = false;
+  bool Key_Waiting = false;  // a key came while the viewer asked the terminal
   struct termios Saved;
   sigset_t Saved_Mask;
 };
@@ -33,11 +34,26 @@ void Enter_Viewer_Terminal(ViewerTerminal* terminal);
 void Leave_Viewer_Terminal(ViewerTerminal* terminal);
 
 // Waits for one key on stdin (the rest of an escape sequence that came with
-// it is consumed too), for the end of input, a resize or a stop signal.
+// it is consumed too), for the end of input, a resize or a stop signal. A
+// late answer to Ask_Terminal is no key.
 KeyWait Wait_For_Key(ViewerTerminal* terminal);
 
-// The terminal size of stdout, or 25 x 80 when it cannot be told.
-void Terminal_Size(int* rows, int* columns);
+// Asks the terminal on stdout what it is (the device-attributes query) and
+// returns its answer, or "" when it gives none within timeout_ms or the
+// viewer has no terminal in raw mode. A key typed meanwhile is kept for the
+// key wait.
+std::string Ask_Terminal(ViewerTerminal* terminal, const std::string& query, int timeout_ms);
+
+struct TerminalSize {
+  int Rows = 25;
+  int Columns = 80;
+  int Cell_Width = 10;  // pixels of one text cell
+  int Cell_Height = 20;
+};
+
+// The terminal size of stdout, 25 x 80 when it cannot be told; its cell
+// size in pixels where the terminal reports its pixel size, else 10 x 20.
+TerminalSize Terminal_Size();
 
 // Writes all bytes to the descriptor, retrying short writes.
 void Write_All(int fd, const std::string& bytes);

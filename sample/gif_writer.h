@@ -1,21 +1,26 @@
 // A small GIF89a encoder for the sample pictures. The LZW stream sends a
 // clear code often enough that codes never grow past 9 bits: the files are
 // a little larger than a real compressor's but every decoder reads them.
-#ifndef WIRLO_PHOTO_VIEWER_GIF_WRITER_H_
-#define WIRLO_PHOTO_VIEWER_GIF_WRITER_H_
+#ifndef WIRLO_SAMPLE_GIF_WRITER_H_
+#define WIRLO_SAMPLE_GIF_WRITER_H_
 
 #include <string>
 #include <vector>
 
-#include "photo_viewer/picture.h"
-
 namespace wirlo {
+
+// One colour of a palette.
+struct PaletteColour {
+  unsigned char Red = 0;
+  unsigned char Green = 0;
+  unsigned char Blue = 0;
+};
 
 // A picture of palette indices.
 struct IndexedPicture {
   int Width = 0;
   int Height = 0;
-  std::vector<Colour> Palette;         // 1 to 256 colours
+  std::vector<PaletteColour> Palette;  // 1 to 256 colours
   std::vector<unsigned char> Indices;  // Width * Height, rows top to bottom
 };
 
@@ -31,4 +36,4 @@ std::string Encode_Gif_Lzw(const std::vector<unsigned char>& indices);
 
 }  // namespace wirlo
 
-#endif  // WIRLO_PHOTO_VIEWER_GIF_WRITER_H_
+#endif  // WIRLO_SAMPLE_GIF_WRITER_H_

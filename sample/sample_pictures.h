@@ -3,12 +3,12 @@
 // for every third MRIN, their house), the number varying the colours; .GIF
 // or .BMP the format. BMP files are drawn in sepia, like an old scan, so a
 // GIF and a BMP of one record differ.
-#ifndef WIRLO_PHOTO_VIEWER_SAMPLE_PICTURES_H_
-#define WIRLO_PHOTO_VIEWER_SAMPLE_PICTURES_H_
+#ifndef WIRLO_SAMPLE_SAMPLE_PICTURES_H_
+#define WIRLO_SAMPLE_SAMPLE_PICTURES_H_
 
 #include <string>
 
-#include "photo_viewer/gif_writer.h"
+#include "sample/gif_writer.h"
 
 namespace wirlo {
 
@@ -21,4 +21,4 @@ int Encode_Sample_Picture(const std::string& file_name, std::string* bytes);
 
 }  // namespace wirlo
 
-#endif  // WIRLO_PHOTO_VIEWER_SAMPLE_PICTURES_H_
+#endif  // WIRLO_SAMPLE_SAMPLE_PICTURES_H_

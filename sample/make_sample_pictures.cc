@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "photo_viewer/sample_pictures.h"
+#include "sample/sample_pictures.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {

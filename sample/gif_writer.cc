@@ -1,4 +1,4 @@
-#include "photo_viewer/gif_writer.h"
+#include "sample/gif_writer.h"
 
 namespace wirlo {
 
@@ -95,7 +95,7 @@ std::string Encode_Gif(const std::vector<IndexedPicture>& frames, int delay_cent
   out.push_back('\0');                                             // background index
   out.push_back('\0');                                             // no pixel aspect ratio
   for (unsigned i = 0; i < (1u << (table_bits + 1)); ++i) {
-    Colour c = i < first.Palette.size() ? first.Palette[i] : Colour();
+    PaletteColour c = i < first.Palette.size() ? first.Palette[i] : PaletteColour();
     out.push_back(static_cast<char>(c.Red));
     out.push_back(static_cast<char>(c.Green));
     out.push_back(static_cast<char>(c.Blue));

@@ -1,15 +1,10 @@
-#include "photo_viewer/sample_pictures.h"
+#include "sample/sample_pictures.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#define STBI_WRITE_NO_STDIO
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "sample/bmp_writer.h"
 
 namespace wirlo {
 
@@ -39,7 +34,7 @@ enum Ink : unsigned char {
   Ink_Count
 };
 
-const Colour Inks[Ink_Count] = {
+const PaletteColour Inks[Ink_Count] = {
     {110, 170, 230}, {170, 210, 240}, {60, 150, 60},   {40, 110, 50},   {250, 220, 60},
     {235, 190, 160}, {60, 40, 30},    {200, 160, 90},  {40, 60, 150},   {160, 40, 40},
     {40, 120, 80},   {110, 110, 120}, {220, 200, 160}, {150, 50, 40},   {100, 60, 30},
@@ -153,16 +148,11 @@ bool Has_Prefix_Number(const std::string& name, const std::string& prefix, unsig
   return true;
 }
 
-Colour Sepia(Colour c) {
+PaletteColour Sepia(PaletteColour c) {
   const int grey = (c.Red * 30 + c.Green * 59 + c.Blue * 11) / 100;
-  return Colour{static_cast<unsigned char>(std::min(255, grey * 112 / 100)),
-                static_cast<unsigned char>(std::min(255, grey * 90 / 100)),
-                static_cast<unsigned char>(std::min(255, grey * 62 / 100))};
-}
-
-void Append_Bytes(void* context, void* data, int size) {
-  static_cast<std::string*>(context)->append(static_cast<const char*>(data),
-                                             static_cast<size_t>(size));
+  return PaletteColour{static_cast<unsigned char>(std::min(255, grey * 112 / 100)),
+                       static_cast<unsigned char>(std::min(255, grey * 90 / 100)),
+                       static_cast<unsigned char>(std::min(255, grey * 62 / 100))};
 }
 
 bool Ends_With(const std::string& text, const std::string& end) {
@@ -189,19 +179,11 @@ int Encode_Sample_Picture(const std::string& file_name, std::string* bytes) {
     return bytes->empty() ? 1 : 0;
   }
   if (!Ends_With(name, ".BMP")) return 1;
-  std::vector<unsigned char> rgb;
-  rgb.reserve(picture.Indices.size() * 3);
-  for (unsigned char index : picture.Indices) {
-    Colour c = Sepia(picture.Palette[index]);
-    rgb.push_back(c.Red);
-    rgb.push_back(c.Green);
-    rgb.push_back(c.Blue);
-  }
-  bytes->clear();
-  if (!stbi_write_bmp_to_func(Append_Bytes, bytes, picture.Width, picture.Height, 3, rgb.data())) {
-    return 1;
-  }
-  return 0;
+  std::vector<PaletteColour> sepia;
+  sepia.reserve(picture.Indices.size());
+  for (unsigned char index : picture.Indices) sepia.push_back(Sepia(picture.Palette[index]));
+  *bytes = Encode_Bmp(picture.Width, picture.Height, sepia);
+  return bytes->empty() ? 1 : 0;
 }
 
 }  // namespace wirlo
