@@ -5,6 +5,7 @@
 
 #include "console/frames.h"
 #include "platform/ascii_fold.h"
+#include "platform/cp437.h"
 
 namespace wirlo {
 
@@ -105,7 +106,7 @@ int Build_Underline(ReportChannel& report, std::string_view text) {
 }
 
 bool Open_Log(ReportChannel& report, FileSystem& files, Clock& clock, const std::string& name) {
-  std::unique_ptr<TextFile> file = files.Create_Text(name);
+  std::unique_ptr<TextFile> file = files.Create_Text(Cp437_To_Utf8(name));
   if (!file) return false;
   report.Log_File = std::move(file);
   report.Log_Name = name;

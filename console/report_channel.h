@@ -37,8 +37,10 @@ int Clear_Report_Area(ReportChannel& report);
 int Build_Underline(ReportChannel& report, std::string_view text);
 
 // Creates the log file, writes its two header lines and sets Log_Opened and
-// Log_Name. Returns false (and leaves the log closed) when the file cannot be
-// created. A header that cannot be written is reported as any failed write.
+// Log_Name. The name is text as typed, in code page 437, and stays so in the
+// header and the messages; the file system gets it as UTF-8. Returns false (and leaves the log
+// closed) when the file cannot be created. A header that cannot be written is reported as any
+// failed write.
 bool Open_Log(ReportChannel& report, FileSystem& files, Clock& clock, const std::string& name);
 // Writes out buffered log lines (before every key wait, and at shutdown). A
 // failed write shows "Error writing: " with the name once and stops logging.

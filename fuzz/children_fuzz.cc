@@ -16,14 +16,14 @@ namespace {
 
 const char* const File_Names[] = {Indiv_File, Marr_File, Name_File};
 
-struct Couple {
-  uint16_t Husband = 0, Wife = 0;
-};
-
+// The couple from the record itself, not through Load_Couple.
 Couple Couple_Of(PafDatabase& db, uint16_t mrin) {
   MarriageRecord record;
   Couple c;
-  if (Read_Marriage(db, mrin, record) == 0) c = {record.Husband_RIN, record.Wife_RIN};
+  if (Read_Marriage(db, mrin, record) == 0) {
+    c.Husband_RIN = record.Husband_RIN;
+    c.Wife_RIN = record.Wife_RIN;
+  }
   return c;
 }
 
@@ -37,8 +37,8 @@ void Expected_Children(PafDatabase& db, uint16_t mrin, long& count, std::string&
     if (Read_Individual(db, static_cast<uint16_t>(r), record) != 0 || record.Parent_MRIN == 0)
       continue;
     Couple c = Couple_Of(db, record.Parent_MRIN);
-    bool husband = c.Husband == parents.Husband && c.Husband != 0;
-    bool wife = c.Wife == parents.Wife && c.Wife != 0;
+    bool husband = c.Husband_RIN == parents.Husband_RIN && c.Husband_RIN != 0;
+    bool wife = c.Wife_RIN == parents.Wife_RIN && c.Wife_RIN != 0;
     if (!husband && !wife) continue;
     Resolve_RIN_Name(db, static_cast<uint16_t>(r));
     last_line = std::string(husband && wife ? "     " : " {\xAB} ") + db.Rin.Full_Name + " {" +

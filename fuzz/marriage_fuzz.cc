@@ -41,14 +41,14 @@ void Check_Mrin(FuzzDatabase& t, FuzzDatabase& slow, uint16_t mrin) {
   }
 
   // Load_Couple answers the record's RINs, deleted records included.
-  int loaded = Load_Couple(t.db, mrin);
-  int loaded_slow = Load_Couple(slow.db, mrin);
-  Fuzz_Check(loaded == loaded_slow, "the two couple lookups disagree on failure");
-  Fuzz_Check(t.db.Mrin.Husband_RIN == slow.db.Mrin.Husband_RIN &&
-                 t.db.Mrin.Wife_RIN == slow.db.Mrin.Wife_RIN,
-             "the couple table and the file disagree");
-  if (loaded == 0)
-    Fuzz_Check(t.db.Mrin.Husband_RIN == record.Husband_RIN && t.db.Mrin.Wife_RIN == record.Wife_RIN,
+  Couple loaded = Load_Couple(t.db, mrin);
+  Couple loaded_slow = Load_Couple(slow.db, mrin);
+  Fuzz_Check(loaded.Failed == loaded_slow.Failed, "the two couple lookups disagree on failure");
+  Fuzz_Check(
+      loaded.Husband_RIN == loaded_slow.Husband_RIN && loaded.Wife_RIN == loaded_slow.Wife_RIN,
+      "the couple table and the file disagree");
+  if (!loaded.Failed)
+    Fuzz_Check(loaded.Husband_RIN == record.Husband_RIN && loaded.Wife_RIN == record.Wife_RIN,
                "Load_Couple differs from the record");
 }
 

@@ -9,18 +9,20 @@ namespace wirlo {
 
 int List_Children(PafDatabase& db, uint16_t mrin) {
   int count = 0;
-  Load_Couple(db, mrin);
-  uint16_t husband = db.Mrin.Husband_RIN;
-  uint16_t wife = db.Mrin.Wife_RIN;
+  const Couple parents = Load_Couple(db, mrin);
+  const uint16_t husband = parents.Husband_RIN;
+  const uint16_t wife = parents.Wife_RIN;
   uint32_t last = db.RIN_Count == 0 ? 0 : db.RIN_Count - 1u;
+  // Every individual in turn, in a view of the scan's own.
+  RinView child;
   for (uint32_t r = 1; r <= db.RIN_Count; ++r) {
     uint16_t rin = static_cast<uint16_t>(r);
-    int failed = Resolve_RIN_Name(db, rin);
+    int failed = Resolve_RIN_Into(db, rin, child);
     db.host.Show_Progress(r - 1, last);
-    if (failed != 0 || db.Rin.Parent_MRIN == 0) continue;
-    Load_Couple(db, db.Rin.Parent_MRIN);
-    uint16_t h = db.Mrin.Husband_RIN;
-    uint16_t w = db.Mrin.Wife_RIN;
+    if (failed != 0 || child.Parent_MRIN == 0) continue;
+    const Couple of = Load_Couple(db, child.Parent_MRIN);
+    const uint16_t h = of.Husband_RIN;
+    const uint16_t w = of.Wife_RIN;
     // Couples are compared by their RINs, not by MRIN; a parent not
     // recorded (RIN 0) matches nothing, so a couple lacking one has no full
     // children.
@@ -31,7 +33,7 @@ int List_Children(PafDatabase& db, uint16_t mrin) {
       lead = " {\xAB} ";
     else
       continue;
-    db.host.Print_Line(std::string(lead) + db.Rin.Full_Name + " {" + std::to_string(rin) + "}");
+    db.host.Print_Line(std::string(lead) + child.Full_Name + " {" + std::to_string(rin) + "}");
     ++count;
   }
   return count;

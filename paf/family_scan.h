@@ -9,7 +9,8 @@
 namespace wirlo {
 
 // Prints one line per full or half child of the couple of MRIN m through
-// db.host and returns the number of lines printed.
+// db.host and returns the number of lines printed. The current views are
+// left as they are.
 int List_Children(PafDatabase& db, uint16_t mrin);
 
 }  // namespace wirlo

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "paf/individual.h"
+#include "paf/marriage.h"
 #include "paf/writer/paf_test_support.h"
 
 namespace wirlo {
@@ -62,7 +64,16 @@ TEST(ListChildren, FullAndHalfChildren) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FamilyFixture f;
+    // The scan resolves into views of its own: the current ones stay.
+    ASSERT_EQ(Resolve_RIN_Name(f.t.db, 3), 0);
+    ASSERT_EQ(Resolve_MRIN_Name(f.t.db, 4), 0);
+    f.t.db.Rin.Full_Name = "current individual";
+    f.t.db.Mrin.Couple_Text = "current marriage";
     int count = List_Children(f.t.db, c.mrin);
+    EXPECT_EQ(f.t.db.Rin.Full_Name, "current individual");
+    EXPECT_EQ(f.t.db.Mrin.Couple_Text, "current marriage");
+    EXPECT_EQ(f.t.db.Mrin.Husband_RIN, 7);
+    EXPECT_EQ(f.t.db.Mrin.Wife_RIN, 6);
     EXPECT_EQ(f.t.host.lines, c.lines);
     EXPECT_EQ(count, static_cast<int>(f.t.host.lines.size()));
     // Every individual is resolved and drives the gauge.

@@ -89,12 +89,14 @@ void Fill_Rin_View(PafDatabase& db, const IndividualRecord& record, RinView& vie
   Assemble_Place_Into(db, record.Death_Place, view.Death_Place);
 }
 
-int Resolve_RIN_Name(PafDatabase& db, uint16_t rin) {
-  db.Rin.Clear();
+int Resolve_RIN_Into(PafDatabase& db, uint16_t rin, RinView& view) {
+  view.Clear();
   IndividualRecord record;
   if (Read_Individual(db, rin, record) != 0) return 1;
-  Fill_Rin_View(db, record, db.Rin);
+  Fill_Rin_View(db, record, view);
   return 0;
 }
+
+int Resolve_RIN_Name(PafDatabase& db, uint16_t rin) { return Resolve_RIN_Into(db, rin, db.Rin); }
 
 }  // namespace wirlo

@@ -45,7 +45,9 @@ int Read_Individual(PafDatabase& db, uint16_t rin, IndividualRecord& record);
 // 1 when not (as Read_Individual), leaving the texts empty and Parent_MRIN
 // and Note_Pointer 0.
 int Resolve_RIN_Name(PafDatabase& db, uint16_t rin);
-// The record's texts for db.Rin: fifteen token lookups for a live record.
+// The same into a view of the caller's own; db.Rin is left as it is.
+int Resolve_RIN_Into(PafDatabase& db, uint16_t rin, RinView& view);
+// The record's texts for a view: fifteen token lookups for a live record.
 void Fill_Rin_View(PafDatabase& db, const IndividualRecord& record, RinView& view);
 
 }  // namespace wirlo

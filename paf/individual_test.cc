@@ -7,30 +7,6 @@
 namespace wirlo {
 namespace {
 
-TEST(CountRINs, ByFileLength) {
-  struct Case {
-    const char* name;
-    size_t length;
-    uint16_t count;
-  };
-  const Case cases[] = {
-      {"empty", 0, 0},
-      {"header only", 92, 0},
-      {"exact", 92 * 6, 5},
-      {"partial counted", 92 * 6 + 1, 6},
-      {"saturates", 92u * 66000, 65535},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TestDatabase t;
-    t.files.Put(Indiv_File, std::string(c.length, '\0'));
-    EXPECT_EQ(Count_RINs(t.db), c.count);
-  }
-  TestDatabase missing;
-  EXPECT_EQ(Count_RINs(missing.db), 0);
-  EXPECT_TRUE(missing.host.errors.empty());
-}
-
 TEST(ResolveRINName, NameShapes) {
   struct Case {
     const char* name;

@@ -97,9 +97,11 @@ int Resolve_MRIN_Name(PafDatabase& db, uint16_t mrin) {
   db.Mrin.Husband_RIN = record.Husband_RIN;
   db.Mrin.Wife_RIN = record.Wife_RIN;
   // A spouse that is not recorded (RIN 0) or not read adds an empty name.
+  // The husband goes into a view of his own, the wife into db.Rin, where
+  // the callers find her afterwards.
   std::string& couple = db.Mrin.Couple_Text;
-  Resolve_RIN_Name(db, record.Husband_RIN);
-  couple += db.Rin.Full_Name;
+  Resolve_RIN_Into(db, record.Husband_RIN, db.Husband_View);
+  couple += db.Husband_View.Full_Name;
   couple += " & ";
   Resolve_RIN_Name(db, record.Wife_RIN);
   couple += db.Rin.Full_Name;
@@ -110,42 +112,44 @@ int Resolve_MRIN_Name(PafDatabase& db, uint16_t mrin) {
   return 0;
 }
 
-int Load_Couple(PafDatabase& db, uint16_t mrin) {
-  db.Mrin.Husband_RIN = 0;
-  db.Mrin.Wife_RIN = 0;
-  if (mrin == 0 || mrin > db.MRIN_Count) return 0;
+Couple Load_Couple(PafDatabase& db, uint16_t mrin) {
+  Couple couple;
+  if (mrin == 0 || mrin > db.MRIN_Count) return couple;
   if (db.Couples.State == 0) {
     db.Couples.State = 2;
     ReadHandle file(db.files, Marr_File);
     if (!file.Is_Open()) {
       Show_Open_Error(db);
-      return 1;
+      couple.Failed = true;
+      return couple;
     }
     Load_Table(db, file);
   }
   if (db.Couples.State == 1) {
     // MRIN_Count is fixed at start-up, so the table covers every MRIN here;
     // the test guards a count changed since.
-    if (mrin > db.Couples.Count) return 0;
+    if (mrin > db.Couples.Count) return couple;
     const uint8_t* entry = db.Couples.Entries.get() + (mrin - 1) * Couple_Width;
-    db.Mrin.Husband_RIN = Word_At(entry, Couple_Width, 0);
-    db.Mrin.Wife_RIN = Word_At(entry, Couple_Width, 2);
-    return 0;
+    couple.Husband_RIN = Word_At(entry, Couple_Width, 0);
+    couple.Wife_RIN = Word_At(entry, Couple_Width, 2);
+    return couple;
   }
   ReadHandle file(db.files, Marr_File);
   if (!file.Is_Open()) {
     Show_Open_Error(db);
-    return 1;
+    couple.Failed = true;
+    return couple;
   }
   uint8_t bytes[Couple_Width] = {};
   int64_t got = file.Read_At(mrin * Marriage_Record_Size, bytes, sizeof bytes);
   if (got < 0) {
     Show_Open_Error(db);
-    return 1;
+    couple.Failed = true;
+    return couple;
   }
-  db.Mrin.Husband_RIN = Word_At(bytes, sizeof bytes, 0);
-  db.Mrin.Wife_RIN = Word_At(bytes, sizeof bytes, 2);
-  return 0;
+  couple.Husband_RIN = Word_At(bytes, sizeof bytes, 0);
+  couple.Wife_RIN = Word_At(bytes, sizeof bytes, 2);
+  return couple;
 }
 
 void Release_Couple_Table(PafDatabase& db) {

@@ -41,10 +41,16 @@ int Read_Marriage(PafDatabase& db, uint16_t mrin, MarriageRecord& record);
 // 0 when db.Mrin holds an answer (MRIN 0 and deleted records included), 1
 // when not (MRIN above MRIN_Count, or MARR2.DAT not opened).
 int Resolve_MRIN_Name(PafDatabase& db, uint16_t mrin);
-// Sets only db.Mrin.Husband_RIN and Wife_RIN, deleted records included.
-// Returns 1 when the file cannot be opened. MRIN 0 or above MRIN_Count gives
-// both RINs 0 without touching the file.
-int Load_Couple(PafDatabase& db, uint16_t mrin);
+// The husband and wife of an MRIN, as Load_Couple answers them.
+struct Couple {
+  uint16_t Husband_RIN = 0;
+  uint16_t Wife_RIN = 0;
+  bool Failed = false;  // MARR2.DAT not opened or read (the popup was shown); both RINs 0
+};
+
+// The couple of an MRIN, deleted records included; no view is touched. MRIN
+// 0 or above MRIN_Count gives both RINs 0 without touching the file.
+Couple Load_Couple(PafDatabase& db, uint16_t mrin);
 void Release_Couple_Table(PafDatabase& db);
 
 }  // namespace wirlo

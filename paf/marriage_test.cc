@@ -17,31 +17,6 @@ struct MarriageFixture {
   }
 };
 
-TEST(CountMRINs, ByFileLength) {
-  struct Case {
-    const char* name;
-    size_t length;
-    uint16_t count;
-  };
-  const Case cases[] = {
-      {"empty", 0, 0},
-      {"header", 28, 0},
-      {"exact", 28 * 4, 3},
-      {"2500 marriages", 70028, 2500},
-      {"partial counted", 28 * 4 + 27, 4},
-      {"saturates", 28u * 65537, 65535},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TestDatabase t;
-    t.files.Put(Marr_File, std::string(c.length, '\0'));
-    EXPECT_EQ(Count_MRINs(t.db), c.count);
-  }
-  TestDatabase missing;
-  EXPECT_EQ(Count_MRINs(missing.db), 0);
-  EXPECT_TRUE(missing.host.errors.empty());
-}
-
 TEST(ResolveMRINName, CoupleTexts) {
   struct Case {
     const char* name;
@@ -133,10 +108,13 @@ TEST(ResolveMRINName, SpecialAnswers) {
   EXPECT_EQ(t.db.Mrin.Marriage_Place, "");
   EXPECT_EQ(t.db.Mrin.Husband_RIN, 0);
   EXPECT_EQ(t.db.Mrin.Wife_RIN, 0);
-  // Load_Couple ignores the status.
-  EXPECT_EQ(Load_Couple(t.db, deleted), 0);
-  EXPECT_EQ(t.db.Mrin.Husband_RIN, f.husband);
-  EXPECT_EQ(t.db.Mrin.Wife_RIN, f.wife);
+  // Load_Couple ignores the status, and leaves the view alone.
+  Couple couple = Load_Couple(t.db, deleted);
+  EXPECT_FALSE(couple.Failed);
+  EXPECT_EQ(couple.Husband_RIN, f.husband);
+  EXPECT_EQ(couple.Wife_RIN, f.wife);
+  EXPECT_EQ(t.db.Mrin.Husband_RIN, 0);
+  EXPECT_EQ(t.db.Mrin.Wife_RIN, 0);
 
   EXPECT_EQ(Resolve_MRIN_Name(t.db, deleted + 1), 1);
   EXPECT_EQ(t.db.Mrin.Couple_Text, "");
@@ -173,9 +151,12 @@ TEST(LoadCouple, TableAndFileAgree) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + " in state " + std::to_string(state));
       t.db.Mrin.Husband_RIN = t.db.Mrin.Wife_RIN = 77;
-      EXPECT_EQ(Load_Couple(t.db, c.mrin), 0);
-      EXPECT_EQ(t.db.Mrin.Husband_RIN, c.husband);
-      EXPECT_EQ(t.db.Mrin.Wife_RIN, c.wife);
+      Couple couple = Load_Couple(t.db, c.mrin);
+      EXPECT_FALSE(couple.Failed);
+      EXPECT_EQ(couple.Husband_RIN, c.husband);
+      EXPECT_EQ(couple.Wife_RIN, c.wife);
+      EXPECT_EQ(t.db.Mrin.Husband_RIN, 77);
+      EXPECT_EQ(t.db.Mrin.Wife_RIN, 77);
       EXPECT_EQ(t.files.Open_Handles(), 0);
     }
     EXPECT_EQ(t.db.Couples.State, state);
@@ -190,9 +171,9 @@ TEST(LoadCouple, LargeTableFilledByChunks) {
   t.Open(w);
   int opens = t.files.open_count[Marr_File];
   for (uint16_t m : {1, 2047, 2048, 2049, 4096, 5000}) {
-    Load_Couple(t.db, m);
-    EXPECT_EQ(t.db.Mrin.Husband_RIN, m);
-    EXPECT_EQ(t.db.Mrin.Wife_RIN, m + 1);
+    Couple couple = Load_Couple(t.db, m);
+    EXPECT_EQ(couple.Husband_RIN, m);
+    EXPECT_EQ(couple.Wife_RIN, m + 1);
   }
   EXPECT_EQ(t.files.open_count[Marr_File], opens + 1);
   Release_Couple_Table(t.db);
@@ -201,16 +182,17 @@ TEST(LoadCouple, LargeTableFilledByChunks) {
 TEST(LoadCouple, MissingFileTriesAgainEachCall) {
   TestDatabase t;
   t.db.MRIN_Count = 3;
-  EXPECT_EQ(Load_Couple(t.db, 1), 1);
-  EXPECT_EQ(Load_Couple(t.db, 2), 1);
+  EXPECT_TRUE(Load_Couple(t.db, 1).Failed);
+  EXPECT_TRUE(Load_Couple(t.db, 2).Failed);
   EXPECT_EQ(t.db.Couples.State, 2);
   EXPECT_EQ(t.host.errors, std::vector<std::string>(2, "Error opening: MARR2.DAT"));
   PafWriter w;
   w.Marriage({3, 4});
   t.files.Put(Marr_File, w.Marr_Dat);
-  EXPECT_EQ(Load_Couple(t.db, 1), 0);
-  EXPECT_EQ(t.db.Mrin.Husband_RIN, 3);
-  EXPECT_EQ(t.db.Mrin.Wife_RIN, 4);
+  Couple couple = Load_Couple(t.db, 1);
+  EXPECT_FALSE(couple.Failed);
+  EXPECT_EQ(couple.Husband_RIN, 3);
+  EXPECT_EQ(couple.Wife_RIN, 4);
 }
 
 }  // namespace

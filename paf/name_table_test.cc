@@ -14,35 +14,6 @@ std::string Record(const std::string& token17) {
   return r.substr(0, Name_Record_Size);
 }
 
-struct CountCase {
-  const char* name;
-  size_t length;
-  uint16_t count;
-};
-
-TEST(CountNames, ByFileLength) {
-  const CountCase cases[] = {
-      {"empty file", 0, 0},
-      {"header only", 21, 0},
-      {"one byte", 1, 0},
-      {"exact records", 21 * 4, 3},
-      {"partial last record counted", 21 * 4 + 5, 4},
-      {"16-bit range saturates", 21 * 70000, 65535},
-  };
-  for (const CountCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    TestDatabase t;
-    t.files.Put(Name_File, std::string(c.length, 'x'));
-    EXPECT_EQ(Count_Names(t.db), c.count);
-    EXPECT_EQ(t.files.Open_Handles(), 0);
-  }
-  TestDatabase missing;
-  EXPECT_EQ(Count_Names(missing.db), 0);
-  EXPECT_TRUE(missing.host.errors.empty());
-}
-
-// The same lookups answer alike from the copy in memory (state 1) and from
-// the file when no buffer can be had (state 2).
 TEST(LookupNameToken, MemoryAndFileAgree) {
   std::string file = Header() + Record("Smith") + Record("ABCDEFGHIJKLMNOPQ") + Record("") +
                      Record("Tail ") + Record("Cut");

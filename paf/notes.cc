@@ -14,13 +14,13 @@ void Show_Open_Error(PafDatabase& db) {
 }
 
 // Prints the search's matches of one individual's lines.
-void Print_Matches(PafDatabase& db, uint16_t rin, const std::vector<std::string>& lines,
-                   std::string_view text) {
+void Print_Matches(PafDatabase& db, uint16_t rin, const RinView& person,
+                   const std::vector<std::string>& lines, std::string_view text) {
   bool headed = false;
   for (const std::string& line : lines) {
     if (!Contains_Text(line, text)) continue;
     if (!headed) {
-      std::string heading = "String(s) found in notes for " + db.Rin.Full_Name +
+      std::string heading = "String(s) found in notes for " + person.Full_Name +
                             ", RIN: " + std::to_string(rin) + ":";
       db.host.Print_Line(" ");
       db.host.Print_Line(heading);
@@ -90,8 +90,9 @@ std::vector<std::string> Search_Lines(NoteStream& stream) {
 
 int Print_Note_Pad(PafDatabase& db, uint16_t rin) {
   if (rin == 0 || rin > db.RIN_Count) return 1;
-  Resolve_RIN_Name(db, rin);
-  if (db.Rin.Note_Pointer == 0) {
+  RinView person;
+  Resolve_RIN_Into(db, rin, person);
+  if (person.Note_Pointer == 0) {
     db.host.Print_Line(No_Notes_Text);
     return 0;
   }
@@ -102,7 +103,7 @@ int Print_Note_Pad(PafDatabase& db, uint16_t rin) {
       Show_Open_Error(db);
       return 1;
     }
-    NoteStream stream(file, db.Rin.Note_Pointer);
+    NoteStream stream(file, person.Note_Pointer);
     lines = Note_Pad_Lines(stream);
   }
   for (const std::string& line : lines) db.host.Print_Line(line);
@@ -118,11 +119,12 @@ int Find_In_Notes(PafDatabase& db, std::string_view text) {
     return 1;
   }
   uint32_t last = db.RIN_Count == 0 ? 0 : db.RIN_Count - 1u;
+  RinView person;  // every individual in turn
   for (uint32_t r = 1; r <= db.RIN_Count; ++r) {
     uint16_t rin = static_cast<uint16_t>(r);
     db.host.Show_Progress(r - 1, last);
-    Resolve_RIN_Name(db, rin);
-    if (db.Rin.Note_Pointer == 0) continue;
+    Resolve_RIN_Into(db, rin, person);
+    if (person.Note_Pointer == 0) continue;
     std::vector<std::string> lines;
     {
       ReadHandle file(db.files, Notes_File);
@@ -130,10 +132,10 @@ int Find_In_Notes(PafDatabase& db, std::string_view text) {
         Show_Open_Error(db);
         return 1;
       }
-      NoteStream stream(file, db.Rin.Note_Pointer);
+      NoteStream stream(file, person.Note_Pointer);
       lines = Search_Lines(stream);
     }
-    Print_Matches(db, rin, lines, search);
+    Print_Matches(db, rin, person, lines, search);
   }
   db.host.Show_Progress(1, 1);
   return 0;

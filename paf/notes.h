@@ -32,6 +32,7 @@ std::vector<std::string> Note_Pad_Lines(NoteStream& stream);
 // A last line not completed before the stream ends is not returned.
 std::vector<std::string> Search_Lines(NoteStream& stream);
 
+// The note readers leave the current views as they are.
 // Prints the note pad of a RIN. Returns 0 when it printed the pad or
 // "  {No notes}", 1 for RIN 0 or above RIN_Count, or NOTES2.DAT not opened.
 int Print_Note_Pad(PafDatabase& db, uint16_t rin);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "paf/individual.h"
 #include "paf/writer/paf_test_support.h"
 
 namespace wirlo {
@@ -235,6 +236,15 @@ TEST(FindInNotes, MatchesWithHeadings) {
     EXPECT_EQ(f.t.host.progress[3], std::make_pair(1u, 1u));
     EXPECT_EQ(f.t.files.Open_Handles(), 0);
   }
+}
+
+TEST(NoteReaders, LeaveTheCurrentIndividualAlone) {
+  NotesFixture f;
+  ASSERT_EQ(Resolve_RIN_Name(f.t.db, f.without_notes), 0);
+  Print_Note_Pad(f.t.db, f.with_notes);
+  Find_In_Notes(f.t.db, "army");
+  EXPECT_EQ(f.t.db.Rin.Full_Name, "Bob Lee");
+  EXPECT_EQ(f.t.db.Rin.Note_Pointer, 0);
 }
 
 TEST(FindInNotes, Failures) {

@@ -46,8 +46,7 @@ struct RinView {
   }
 };
 
-// The current marriage, filled by Resolve_MRIN_Name (and its two RINs by
-// Load_Couple).
+// The current marriage, filled by Resolve_MRIN_Name.
 struct MrinView {
   std::string Couple_Text, Marriage_Date, Marriage_Place;
   uint16_t Husband_RIN = 0;
@@ -78,8 +77,12 @@ struct PafDatabase {
   NameTable Names;
   CoupleTable Couples;
 
+  // The current individual and marriage: only Resolve_RIN_Name and
+  // Resolve_MRIN_Name write them, when a report asks. The other readers
+  // resolve into views of their own.
   RinView Rin;
   MrinView Mrin;
+  RinView Husband_View;    // Resolve_MRIN_Name's own view of the husband, kept for its buffers
   std::string Name_Token;  // result of Lookup_Name_Token
   std::string Date_Text;   // result of Decode_Date
 };

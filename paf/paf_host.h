@@ -2,6 +2,11 @@
 // to print a report line and to drive the progress gauge. The console serves
 // it with its popups, report channel and gauge; a command-line tool can serve
 // it with standard error and a file.
+//
+// Any callback may end the report by throwing (the console throws
+// StopRequest when input ends or a stop signal arrives during a key wait or
+// a gauge step). The readers hold their files in handles that close on the
+// way out, so the caller can catch it and carry on or shut down.
 #ifndef WIRLO_PAF_PAF_HOST_H_
 #define WIRLO_PAF_PAF_HOST_H_
 

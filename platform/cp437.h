@@ -23,7 +23,7 @@ void Append_Utf8(uint32_t code_point, std::string& out);
 // page has no such character. ASCII maps to itself.
 int Unicode_To_Cp437(uint32_t code_point);
 
-// The whole of a code page 437 text as UTF-8 (for tests and messages).
+// The whole of a code page 437 text as UTF-8 (file names as typed, tests).
 std::string Cp437_To_Utf8(const std::string& cp437);
 
 }  // namespace wirlo

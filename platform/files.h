@@ -28,8 +28,10 @@ class FileSystem {
 
   // Opens an existing file for reading only, found by its DOS name: the exact
   // name first, else the one entry of its directory (the current directory
-  // for a bare name) whose name equals it ignoring case. Returns a handle of
-  // 0 or more, or -1 when it cannot be opened.
+  // for a bare name) whose name equals it ignoring case. Only a regular file
+  // (or a link to one) opens, at once whatever it is: a directory, FIFO or
+  // device cannot be opened. Returns a handle of 0 or more, or -1 when it
+  // cannot be opened.
   virtual int Open_Read(const std::string& name) = 0;
   // The file's length in bytes, -1 on failure.
   virtual int64_t File_Length(int handle) = 0;
@@ -44,7 +46,8 @@ class FileSystem {
   virtual bool Same_File(const std::string& a, const std::string& b) = 0;
 
   // Creates the file, or empties it when it exists, for writing as text.
-  // Null when that fails.
+  // Null when that fails, at once: a FIFO nothing reads is not waited for.
+  // Names are UTF-8.
   virtual std::unique_ptr<TextFile> Create_Text(const std::string& name) = 0;
 };
 

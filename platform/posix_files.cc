@@ -3,9 +3,13 @@
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cstring>
 
 #include "platform/ascii_fold.h"
 
@@ -121,30 +125,48 @@ int PosixFileSystem::Open_Path(const std::string& path, int flags, mode_t mode) 
 
 int PosixFileSystem::Open_Read(const std::string& name) { return Open_Found(name, true); }
 
-int PosixFileSystem::Open_Found(const std::string& name, bool record) {
+int PosixFileSystem::Open_Regular(const std::string& path, struct stat& st) {
   // Read-only whatever the name: nothing here can change a database file.
-  const int flags = O_RDONLY | O_CLOEXEC;
+  // Non-blocking, so a FIFO or device answers at once; only a regular file
+  // (or a link to one) is kept.
+  int fd = Open_Path(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  // errno says why, for callers that report it.
+  int reason = 0;
+  if (fstat(fd, &st) != 0)
+    reason = errno;
+  else if (S_ISDIR(st.st_mode))
+    reason = EISDIR;
+  else if (!S_ISREG(st.st_mode))
+    reason = EINVAL;
+  if (reason != 0) {
+    close(fd);
+    errno = reason;
+    return -1;
+  }
+  return fd;
+}
+
+int PosixFileSystem::Open_Found(const std::string& name, bool record) {
+  struct stat st;
   auto cached = resolved_.find(name);
   if (cached != resolved_.end()) {
-    int fd = Open_Path(cached->second.Path, flags);
+    int fd = Open_Regular(cached->second.Path, st);
     if (fd >= 0) {
-      // Marked once, when first opened for reading: every record lookup
-      // comes here, and one open, read and close is all it may cost.
-      struct stat st;
-      if (record && !cached->second.Recorded && fstat(fd, &st) == 0) {
+      // Marked once, when first opened for reading.
+      if (record && !cached->second.Recorded) {
         read_files_.insert({st.st_dev, st.st_ino});
         cached->second.Recorded = true;
       }
       return fd;
     }
-    resolved_.erase(cached);  // renamed or removed since: look again
+    resolved_.erase(cached);  // renamed, removed or replaced since: look again
   }
   std::string path = Find_Path(name);
   if (path.empty()) return -1;
-  int fd = Open_Path(path, flags);
+  int fd = Open_Regular(path, st);
   if (fd < 0) return -1;
-  struct stat st;
-  bool recorded = record && fstat(fd, &st) == 0;
+  bool recorded = record;
   if (recorded) read_files_.insert({st.st_dev, st.st_ino});
   if (resolved_.size() > 64) resolved_.clear();
   resolved_[name] = Resolved{path, recorded};
@@ -192,17 +214,21 @@ bool PosixFileSystem::Same_File(const std::string& a, const std::string& b) {
 }
 
 bool PosixFileSystem::Is_Protected(const std::string& path) {
+  // A database name is refused even while no such file exists: the log
+  // would be read as that database file from then on.
+  for (const std::string& name : Protected_Names)
+    if (Equal_Ignoring_Case(Base_Name(path), name)) return true;
   struct stat st;
-  if (stat(path.c_str(), &st) != 0) return false;  // a new file
+  if (stat(path.c_str(), &st) != 0) {
+    // A new file, unless a dangling link would create its target elsewhere.
+    return lstat(path.c_str(), &st) == 0;
+  }
   if (read_files_.count({st.st_dev, st.st_ino})) return true;
   // A link may lead to a database file under another name.
   char real[4096];
-  std::string target = path;
-  if (realpath(path.c_str(), real) != nullptr) target = real;
-  for (const std::string& name : Protected_Names) {
-    if (Equal_Ignoring_Case(Base_Name(target), name) || Equal_Ignoring_Case(Base_Name(path), name))
-      return true;
-  }
+  if (realpath(path.c_str(), real) == nullptr) return false;
+  for (const std::string& name : Protected_Names)
+    if (Equal_Ignoring_Case(Base_Name(real), name)) return true;
   return false;
 }
 
@@ -212,43 +238,115 @@ std::unique_ptr<TextFile> PosixFileSystem::Create_Text(const std::string& name) 
   std::string path = Find_Dos_Name(name);
   if (path.empty()) path = name;
   if (Is_Protected(path)) return nullptr;
-  int fd = Open_Path(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Non-blocking, so a FIFO nobody reads is refused at once instead of
+  // waiting for a reader; writes then block as usual.
+  int fd = Open_Path(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
   if (fd < 0) return nullptr;
+  int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    close(fd);
+    return nullptr;
+  }
   return std::unique_ptr<TextFile>(new PosixTextFile(fd));
 }
 
-PosixTextFile::PosixTextFile(int fd) : fd_(fd) { buffer_.reserve(Text_Buffer_Size); }
+namespace {
+
+// The log being written, for the fatal-signal handlers: they write out its
+// whole lines still buffered with nothing but write(2).
+std::atomic<PosixTextFile*> g_open_text{nullptr};
+
+// The signals whose handlers write the log out held off while a write and
+// its bookkeeping are under way, so no bytes are written twice. The stop
+// signals, which only note that they came, and job control stay free.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t held;
+    sigfillset(&held);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH})
+      sigdelset(&held, sig);
+    sigprocmask(SIG_BLOCK, &held, &saved_);
+  }
+  ~SignalsHeld() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
+
+ private:
+  sigset_t saved_;
+};
+
+}  // namespace
+
+PosixTextFile::PosixTextFile(int fd) : fd_(fd), buffer_(new char[Text_Buffer_Size]) {
+  g_open_text.store(this);
+}
 
 PosixTextFile::~PosixTextFile() {
   Flush();
+  PosixTextFile* self = this;
+  g_open_text.compare_exchange_strong(self, nullptr);
   close(fd_);
 }
 
 bool PosixTextFile::Append_Line(std::string_view line) {
   if (failed_) return false;
-  buffer_.append(line.data(), line.size());
-  buffer_.push_back('\n');
-  if (buffer_.size() >= Text_Buffer_Size) return Flush();
+  size_t filled = filled_.load();
+  if (line.size() + 1 > Text_Buffer_Size - filled) {
+    if (!Flush()) return false;
+    filled = 0;
+  }
+  if (line.size() + 1 > Text_Buffer_Size) {
+    // Longer than the whole buffer: written straight out.
+    SignalsHeld held;
+    return Write_Out(line.data(), line.size()) && Write_Out("\n", 1);
+  }
+  std::memcpy(buffer_.get() + filled, line.data(), line.size());
+  buffer_[filled + line.size()] = '\n';
+  // Counted only now, so a handler sees whole lines.
+  filled_.store(filled + line.size() + 1);
+  if (filled_.load() == Text_Buffer_Size) return Flush();
+  return true;
+}
+
+bool PosixTextFile::Write_Out(const char* bytes, size_t length) {
+  while (length > 0) {
+    ssize_t n = write(fd_, bytes, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      failed_ = true;
+      filled_.store(0);
+      written_.store(0);
+      return false;
+    }
+    bytes += n;
+    length -= static_cast<size_t>(n);
+  }
   return true;
 }
 
 bool PosixTextFile::Flush() {
   if (failed_) return false;
-  const char* p = buffer_.data();
-  size_t left = buffer_.size();
-  while (left > 0) {
-    ssize_t n = write(fd_, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      failed_ = true;
-      buffer_.clear();
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  buffer_.clear();
+  SignalsHeld held;
+  size_t from = written_.load(), to = filled_.load();
+  if (!Write_Out(buffer_.get() + from, to - from)) return false;
+  filled_.store(0);
+  written_.store(0);
   return true;
+}
+
+void PosixTextFile::Write_Out_From_Signal() {
+  size_t from = written_.load(), to = filled_.load();
+  while (from < to) {
+    ssize_t n = write(fd_, buffer_.get() + from, to - from);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    from += static_cast<size_t>(n);
+    written_.store(from);
+  }
+}
+
+void Write_Out_Log_From_Signal() {
+  PosixTextFile* log = g_open_text.load();
+  if (log != nullptr) log->Write_Out_From_Signal();
 }
 
 }  // namespace wirlo

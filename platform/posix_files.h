@@ -4,8 +4,10 @@
 #ifndef WIRLO_PLATFORM_POSIX_FILES_H_
 #define WIRLO_PLATFORM_POSIX_FILES_H_
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <set>
@@ -44,6 +46,10 @@ class PosixFileSystem : public FileSystem {
  private:
   // Open_Read; record adds the file to those Create_Text never replaces.
   int Open_Found(const std::string& name, bool record);
+  // Opens the path for reading, -1 unless it is a regular file (errno
+  // EISDIR for a directory, EINVAL for a FIFO, device or socket); st is its
+  // status.
+  int Open_Regular(const std::string& path, struct stat& st);
   int Open_Path(const std::string& path, int flags, mode_t mode = 0);
   bool Is_Protected(const std::string& path);
 
@@ -78,7 +84,8 @@ constexpr size_t Text_Buffer_Size = 64 * 1024;
 
 // A text file written through a buffer: lines of code page 437 bytes, each
 // followed by LF. A failed write fails every later call; the destructor
-// flushes and closes.
+// flushes and closes. The one made last can be written out from a signal
+// handler (Write_Out_Log_From_Signal).
 class PosixTextFile : public TextFile {
  public:
   explicit PosixTextFile(int fd);
@@ -88,12 +95,22 @@ class PosixTextFile : public TextFile {
 
   bool Append_Line(std::string_view line) override;
   bool Flush() override;
+  // The whole lines still buffered, written with nothing but write(2).
+  void Write_Out_From_Signal();
 
  private:
+  bool Write_Out(const char* bytes, size_t length);
+
   int fd_;
   bool failed_ = false;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;
+  // Bytes of whole lines in the buffer, and how many of them are written.
+  std::atomic<size_t> filled_{0}, written_{0};
 };
+
+// Writes out the buffered lines of the log being written, if any, from a
+// handler of a fatal signal: async-signal-safe, no allocation.
+void Write_Out_Log_From_Signal();
 
 }  // namespace wirlo
 

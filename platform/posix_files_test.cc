@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,87 @@ TEST_F(PosixFilesTest, LogNeverReplacesADatabaseOrAFileBeingRead) {
   EXPECT_TRUE(files.Exists(dir.File("REPORT.LOG")));
   EXPECT_NE(files.Create_Text(dir.File("REPORT.LOG")), nullptr);
   EXPECT_EQ(dir.Read("report.log"), "");
+}
+
+// A FIFO nobody writes would block open() and read() for ever; a directory
+// or device read as a file gives records made of nothing. Only regular
+// files, or links to them, are read.
+TEST_F(PosixFilesTest, OnlyRegularFilesAreRead) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    const char* contents;
+  } cases[] = {
+      {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, "<none>"},
+      {"directory", [](const std::string& p) { ASSERT_EQ(mkdir(p.c_str(), 0755), 0); }, "<none>"},
+      {"link to a device",
+       [](const std::string& p) { ASSERT_EQ(symlink("/dev/zero", p.c_str()), 0); }, "<none>"},
+      {"link to a file",
+       [this](const std::string& p) {
+         dir.Write("real.dat", "real");
+         ASSERT_EQ(symlink("real.dat", p.c_str()), 0);
+       },
+       "real"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path = dir.File("NAME2.DAT");
+    unlink(path.c_str());
+    rmdir(path.c_str());
+    c.make(path);
+    EXPECT_EQ(Contents(dir.File("name2.dat")), c.contents);
+    EXPECT_EQ(files.Exists(path), std::string(c.contents) != "<none>");
+  }
+  // A file read before and then replaced by a FIFO is not read any more.
+  dir.Write("NOTES2.DAT", "notes");
+  EXPECT_EQ(Contents(dir.File("NOTES2.DAT")), "notes");
+  ASSERT_EQ(unlink(dir.File("NOTES2.DAT").c_str()), 0);
+  ASSERT_EQ(mkfifo(dir.File("NOTES2.DAT").c_str(), 0644), 0);
+  EXPECT_EQ(Contents(dir.File("NOTES2.DAT")), "<none>");
+}
+
+TEST_F(PosixFilesTest, LogRefusesDatabaseNamesAFifoNobodyReadsAndADanglingLink) {
+  // Database names whether or not such a file exists, in any case.
+  for (const char* name : {"notes2.dat", "NOTES2.DAT", "Marr2.Dat", "sub/../name2.dat"}) {
+    EXPECT_EQ(files.Create_Text(dir.File(name)), nullptr) << name;
+    EXPECT_FALSE(files.Exists(dir.File("notes2.dat"))) << name;
+  }
+  ASSERT_EQ(mkfifo(dir.File("pipe.log").c_str(), 0644), 0);
+  EXPECT_EQ(files.Create_Text(dir.File("pipe.log")), nullptr);
+  // Written through, the link would make the file it names.
+  ASSERT_EQ(symlink("INDIV2.DAT", dir.File("dangling.log").c_str()), 0);
+  EXPECT_EQ(files.Create_Text(dir.File("dangling.log")), nullptr);
+  struct stat st;
+  EXPECT_NE(stat(dir.File("INDIV2.DAT").c_str(), &st), 0);
+}
+
+// A fatal signal's handler writes out the buffered lines with write(2)
+// alone; the lines it wrote are not written a second time.
+TEST_F(PosixFilesTest, BufferedLogLinesCanBeWrittenOutFromASignalHandler) {
+  {
+    std::unique_ptr<TextFile> log = files.Create_Text(dir.File("crash.log"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->Append_Line("first"));
+    EXPECT_TRUE(log->Append_Line("second"));
+    EXPECT_EQ(dir.Read("crash.log"), "");
+    Write_Out_Log_From_Signal();
+    EXPECT_EQ(dir.Read("crash.log"), "first\nsecond\n");
+    EXPECT_TRUE(log->Append_Line("third"));
+    EXPECT_TRUE(log->Flush());
+    Write_Out_Log_From_Signal();
+  }
+  EXPECT_EQ(dir.Read("crash.log"), "first\nsecond\nthird\n");
+  Write_Out_Log_From_Signal();  // no log open: nothing happens
+  // A line longer than the buffer goes out whole and in order.
+  std::string long_line(Text_Buffer_Size + 10, 'z');
+  {
+    std::unique_ptr<TextFile> log = files.Create_Text(dir.File("long.log"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->Append_Line("before"));
+    EXPECT_TRUE(log->Append_Line(long_line));
+    EXPECT_TRUE(log->Append_Line("after"));
+  }
+  EXPECT_EQ(dir.Read("long.log"), "before\n" + long_line + "\nafter\n");
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ int PosixProcessStarter::Run_Program(const std::string& dos_name,
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
+  // Nothing starts once the program is stopping.
+  if (terminal_ && terminal_->Stop_Signal() != 0) {
+    posix_spawnattr_destroy(&attr);
+    return -1;
+  }
   if (terminal_) terminal_->Suspend_For_Child();
   pid_t pid;
   int rc = posix_spawn(&pid, path.c_str(), nullptr, &attr, args.data(), environ);
@@ -46,11 +51,17 @@ int PosixProcessStarter::Run_Program(const std::string& dos_name,
   int status = 0;
   int result = -1;
   if (rc == 0) {
-    pid_t waited;
-    do {
-      waited = waitpid(pid, &status, 0);
-    } while (waited < 0 && errno == EINTR);
-    if (waited == pid) {
+    bool reaped;
+    if (terminal_) {
+      reaped = terminal_->Wait_For_Child(pid, &status);
+    } else {
+      pid_t waited;
+      do {
+        waited = waitpid(pid, &status, 0);
+      } while (waited < 0 && errno == EINTR);
+      reaped = waited == pid;
+    }
+    if (reaped) {
       if (WIFEXITED(status))
         result = WEXITSTATUS(status);
       else if (WIFSIGNALED(status))

@@ -6,6 +6,8 @@
 #ifndef WIRLO_PLATFORM_TERMINAL_H_
 #define WIRLO_PLATFORM_TERMINAL_H_
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,20 +32,27 @@ class LinuxTerminal : public KeySource, public Display {
   LinuxTerminal& operator=(const LinuxTerminal&) = delete;
 
   // Raw mode (when the input is a terminal), the alternate screen, and the
-  // handlers of SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT and the
-  // fatal signals. Call once, before anything is shown.
+  // handlers of the stop signals (SIGINT, SIGTERM, SIGHUP, SIGQUIT),
+  // SIGWINCH, SIGTSTP, SIGCONT and every signal that would end the process
+  // at once, which restore the terminal and write out the log first. Call
+  // once, before anything is shown.
   void Start();
   // Default colours, cursor shown, main screen back, terminal modes as found.
   // Safe to call more than once; the crash handler does the same.
   void Restore();
 
-  // The stop signal that arrived (SIGINT, SIGTERM or SIGHUP), or 0.
+  // The stop signal that arrived (SIGINT, SIGTERM, SIGHUP or SIGQUIT), or
+  // 0. A terminal whose writes fail with EIO is gone: that counts as SIGHUP.
   int Stop_Signal() const override;
 
   // Hands the terminal to a child program in its normal mode on the main
   // screen; Resume_After_Child takes it back and repaints it whole.
   void Suspend_For_Child();
   void Resume_After_Child();
+  // Waits for the child to end, passing SIGTERM and SIGHUP on to it and
+  // killing it when it is still there a second later. True when it was
+  // reaped; status is its wait status.
+  bool Wait_For_Child(pid_t pid, int* status);
 
   // KeySource. Read_Key shows nothing: callers Show() the grid first.
   int Read_Key() override;
@@ -54,6 +63,8 @@ class LinuxTerminal : public KeySource, public Display {
   bool Tick(const ScreenGrid& grid) override;
 
  private:
+  // Writes with poll(), never blocking: a stop signal cuts the frame short,
+  // and after one the rest may wait only a moment.
   void Write_All(const std::string& bytes);
   void Read_Size();
   void Handle_Events();  // resize, resume after Ctrl-Z
@@ -61,6 +72,8 @@ class LinuxTerminal : public KeySource, public Display {
   int Stop_Key();
 
   int in_fd_, out_fd_;
+  int own_out_fd_ = -1;  // the output opened again, non-blocking
+  int64_t stop_deadline_ = -1;
   bool input_is_tty_ = false;
   bool started_ = false;
   bool closed_ = false;

@@ -6,9 +6,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace wirlo {
@@ -93,6 +96,48 @@ TEST_F(TerminalPipeTest, LoneEscapeAfterTheTimeout) {
   Type("\x1b[");
   Type("B");
   EXPECT_EQ(terminal->Read_Key(), Key_Down);
+}
+
+// Output that nobody reads never holds off a stop signal: the frame under
+// way is dropped and the program goes on to end.
+TEST_F(TerminalPipeTest, AStopSignalEndsAWriteThatCannotGoOn) {
+  Output();
+  std::string fill(4096, 'x');
+  while (write(screen_[1], fill.data(), fill.size()) > 0) {
+  }
+  std::thread signaller([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    kill(getpid(), SIGTERM);
+  });
+  ScreenGrid grid(80, 25);
+  grid.Write_Text("a frame that does not fit");
+  terminal->Show(grid);
+  signaller.join();
+  EXPECT_EQ(terminal->Stop_Signal(), SIGTERM);
+  EXPECT_TRUE(terminal->Tick(grid));
+}
+
+// A terminal that is gone without a hang-up: every write fails with EIO.
+// The first counts as SIGHUP.
+TEST(TerminalGoneTest, AWriteFailingWithEioCountsAsAHangUp) {
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) GTEST_SKIP() << "no pty";
+  int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+  ASSERT_GE(slave, 0);
+  int keys[2];
+  ASSERT_EQ(pipe(keys), 0);
+  {
+    LinuxTerminal terminal(keys[0], slave);
+    terminal.Start();
+    ScreenGrid grid(80, 25);
+    EXPECT_FALSE(terminal.Tick(grid));
+    close(master);
+    grid.Write_Text("nobody sees this");
+    terminal.Show(grid);
+    EXPECT_EQ(terminal.Stop_Signal(), SIGHUP);
+    EXPECT_TRUE(terminal.Tick(grid));
+  }
+  for (int fd : {slave, keys[0], keys[1]}) close(fd);
 }
 
 }  // namespace

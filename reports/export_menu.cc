@@ -67,17 +67,16 @@ void Export_MRINs(RunContext& app) {
   const char delimiter = static_cast<char>(d);
   const std::string_view next(&delimiter, 1);
   ReportLine line;
-  std::string groom, bride;
+  RinView groom, bride;
   for (uint32_t m = 1; m <= count; ++m) {
     Resolve_MRIN_Name(db, static_cast<uint16_t>(m));
     Show_Record_Progress(app, m, count);
     uint16_t groom_rin = db.Mrin.Husband_RIN, bride_rin = db.Mrin.Wife_RIN;
-    Resolve_RIN_Name(db, groom_rin);
-    groom = db.Rin.Full_Name;
-    float groom_born = Date_To_Years(db.Rin.Birth_Date);
-    Resolve_RIN_Name(db, bride_rin);
-    float bride_born = Date_To_Years(db.Rin.Birth_Date);
-    bride = db.Rin.Full_Name;
+    // Each spouse once more, for the birth year, into views of the export's own.
+    Resolve_RIN_Into(db, groom_rin, groom);
+    Resolve_RIN_Into(db, bride_rin, bride);
+    float groom_born = Date_To_Years(groom.Birth_Date);
+    float bride_born = Date_To_Years(bride.Birth_Date);
     float married = Date_To_Years(db.Mrin.Marriage_Date);
     float groom_age = 0, bride_age = 0;
     // A marriage without a year gives no ages at all.
@@ -86,7 +85,8 @@ void Export_MRINs(RunContext& app) {
       bride_age = Years_Between(bride_born, married);
     }
     // "%u%c%s%c%s%c%u%c%u%c%s%c%s%c%.2f%c%.2f"
-    line.Start().Number(m).Text(next).Text(groom).Text(next).Text(bride).Text(next);
+    line.Start().Number(m).Text(next).Text(groom.Full_Name).Text(next);
+    line.Text(bride.Full_Name).Text(next);
     line.Number(groom_rin).Text(next).Number(bride_rin).Text(next);
     line.Text(db.Mrin.Marriage_Date).Text(next).Text(db.Mrin.Marriage_Place).Text(next);
     line.Age(groom_age).Text(next).Age(bride_age);

@@ -5,17 +5,16 @@
 #include "paf/marriage.h"
 #include "paf/notes.h"
 #include "reports/photos.h"
-#include "reports/record_number.h"
+#include "reports/record_menu.h"
 #include "reports/report_text.h"
 
 namespace wirlo {
 
 namespace {
 
-constexpr const char* Mrin_Prompt = "Enter a Valid MRIN, All, NameF, DateF, PlaceF, or X (exit): ";
-
-// The field of the marriage in db.Mrin that a filter kind tests.
-const std::string& Filtered_Field(const MrinView& mrin, const std::string& kind) {
+// The field of the current marriage that a filter kind tests.
+const std::string& Filtered_Field(const PafDatabase& db, const std::string& kind) {
+  const MrinView& mrin = db.Mrin;
   if (kind == "Date") return mrin.Marriage_Date;
   if (kind == "Place") return mrin.Marriage_Place;
   return mrin.Couple_Text;
@@ -28,88 +27,49 @@ void Print_Children(RunContext& app, uint16_t mrin) {
   Print_Text(app, " %d sibling(s)", count);
 }
 
+void Print_Listing_Lines(RunContext& app, uint32_t m, ReportLine& line) {
+  const MrinView& mrin = app.db.Mrin;
+  // " MRIN: %u %s," and "        m. %s in %s"
+  line.Start().Text(" MRIN: ").Number(m).Text(" ").Text(mrin.Couple_Text).Text(",");
+  Print(app, line.Line());
+  line.Start().Text("        m. ").Text(mrin.Marriage_Date).Text(" in ");
+  Print(app, line.Text(mrin.Marriage_Place).Line());
+}
+
+void Print_Filter_Lines(RunContext& app, uint32_t m, ReportLine& line) {
+  const MrinView& mrin = app.db.Mrin;
+  // "%s %s, m. %s " with the middle dot, and "  in %s {m%u/g%u/b%u}"
+  line.Start().Text(Middle_Dot).Text(" ").Text(mrin.Couple_Text).Text(", m. ");
+  Print(app, line.Text(mrin.Marriage_Date).Text(" ").Line());
+  line.Start().Text("  in ").Text(mrin.Marriage_Place).Text(" {m").Number(m);
+  line.Text("/g").Number(mrin.Husband_RIN).Text("/b").Number(mrin.Wife_RIN).Text("}");
+  Print(app, line.Line());
+}
+
 }  // namespace
 
-void Run_MRIN_Menu(RunContext& app) {
-  for (;;) {
-    Read_Menu_Answer(app, Mrin_Prompt);
-    const std::string& answer = app.Command_Text;
-    if (answer == "x") return;
-    if (answer == "all") {
-      List_All_MRINs(app);
-      continue;
-    }
-    uint16_t mrin = Read_Record_Number(answer);
-    if (mrin != 0) {
-      Show_MRIN_Summary(app, mrin);
-      continue;
-    }
-    if (const char* kind = Filter_Kind_Of(answer)) {
-      Run_MRIN_Filter(app, kind);
-      continue;
-    }
-    Show_Message(app.console, "Non-numeric MRIN or invalid option: " + answer);
-  }
-}
+const RecordMenu Mrin_Menu = {
+    RecordKind::MRIN,
+    "MRIN",
+    "Enter a Valid MRIN, All, NameF, DateF, PlaceF, or X (exit): ",
+    "Non-numeric MRIN or invalid option: ",
+    "~o~ --------------- MRINs Listing --------------",
+    "~o~ ----------- End of MRINs Listing -----------",
+    &PafDatabase::MRIN_Count,
+    Resolve_MRIN_Name,
+    Print_Listing_Lines,
+    Filtered_Field,
+    Print_Filter_Lines,
+    2,
+    Show_MRIN_Summary,
+};
 
-void List_All_MRINs(RunContext& app) {
-  PafDatabase& db = app.db;
-  Print(app, Log_Blank);
-  Print(app, Log_Blank);
-  Print(app, "~o~ --------------- MRINs Listing --------------");
-  long start = Elapsed_Seconds(app);
-  uint32_t count = db.MRIN_Count;
-  ReportLine line;
-  for (uint32_t m = 1; m <= count; ++m) {
-    Resolve_MRIN_Name(db, static_cast<uint16_t>(m));
-    Show_Record_Progress(app, m, count);
-    // " MRIN: %u %s," and "        m. %s in %s"
-    line.Start().Text(" MRIN: ").Number(m).Text(" ").Text(db.Mrin.Couple_Text).Text(",");
-    Print(app, line.Line());
-    line.Start().Text("        m. ").Text(db.Mrin.Marriage_Date).Text(" in ");
-    Print(app, line.Text(db.Mrin.Marriage_Place).Line());
-  }
-  long end = Elapsed_Seconds(app);
-  std::string total = Format_Text("Total MRINs: %u  Run Time: %ld Seconds",
-                                  static_cast<unsigned>(count), end - start);
-  Print(app, "~o~ ----------- End of MRINs Listing -----------");
-  Show_Message(app.console, total);
-  Clear_Report_Area(app.report);
-}
+void Run_MRIN_Menu(RunContext& app) { Run_Record_Menu(app, Mrin_Menu); }
+
+void List_All_MRINs(RunContext& app) { List_All_Records(app, Mrin_Menu); }
 
 void Run_MRIN_Filter(RunContext& app, const std::string& kind) {
-  PafDatabase& db = app.db;
-  Draw_Title_Bar(app.console, Banner_Text);
-  Ask_Text(app.console, Format_Text("Enter a MRIN %s filter", kind.c_str()));
-  app.Command_Text = app.console.Reply_Text;
-  const std::string filter = app.Command_Text;
-
-  std::string heading =
-      Format_Text(" MRIN Filter report (%s) for: %s", kind.c_str(), filter.c_str());
-  Print(app, Log_Blank);
-  Print(app, Log_Blank);
-  Print(app, heading);
-  Print_Underline(app, heading);
-  uint32_t count = db.MRIN_Count;
-  ReportLine line;
-  for (uint32_t m = 1; m <= count; ++m) {
-    Show_Record_Progress(app, m, count);
-    Resolve_MRIN_Name(db, static_cast<uint16_t>(m));
-    if (!Contains_Text(Filtered_Field(db.Mrin, kind), filter)) continue;
-    // "%s %s, m. %s " with the middle dot, and "  in %s {m%u/g%u/b%u}"
-    line.Start().Text(Middle_Dot).Text(" ").Text(db.Mrin.Couple_Text).Text(", m. ");
-    Print(app, line.Text(db.Mrin.Marriage_Date).Text(" ").Line());
-    line.Start().Text("  in ").Text(db.Mrin.Marriage_Place).Text(" {m").Number(m);
-    line.Text("/g").Number(db.Mrin.Husband_RIN).Text("/b").Number(db.Mrin.Wife_RIN).Text("}");
-    Print(app, line.Line());
-  }
-  const char* closing = " End of MRIN Filter Report";
-  Print_Underline(app, closing);
-  Print(app, closing);
-  Print(app, Log_Blank);
-  Print(app, Log_Blank);
-  Show_Message(app.console, " Done! ");
-  Clear_Report_Area(app.report);
+  Run_Record_Filter(app, Mrin_Menu, kind);
 }
 
 void Show_MRIN_Summary(RunContext& app, uint16_t mrin) {
@@ -131,7 +91,7 @@ void Show_MRIN_Summary(RunContext& app, uint16_t mrin) {
   if (!Setting_Is(app.settings.List_Family(), 'n')) Print_Children(app, mrin);
   if (!Setting_Is(app.settings.Skip_Photo_Question(), 'y') &&
       Ask_Yes_No(app.console, "View Photo?"))
-    Show_Photo(app, PhotoKind::MRIN, mrin);
+    Show_Photo(app, RecordKind::MRIN, mrin);
   Show_Error(app.console, " Displayed!");
   Clear_Report_Area(app.report);
 }

@@ -21,8 +21,8 @@ struct PhotoFile {
 };
 
 // The GIF is tried first, the BMP only when there is no GIF.
-PhotoFile Find_Photo(RunContext& app, PhotoKind kind, uint16_t number) {
-  const char* stem = kind == PhotoKind::RIN ? "RIN" : "MRIN";
+PhotoFile Find_Photo(RunContext& app, RecordKind kind, uint16_t number) {
+  const char* stem = kind == RecordKind::RIN ? "RIN" : "MRIN";
   unsigned n = number;
   PhotoFile photo;
   photo.Name = Format_Text("%s%u.GIF", stem, n);
@@ -40,11 +40,11 @@ PhotoFile Find_Photo(RunContext& app, PhotoKind kind, uint16_t number) {
 
 }  // namespace
 
-void Show_Photo(RunContext& app, PhotoKind kind, uint16_t number) {
+void Show_Photo(RunContext& app, RecordKind kind, uint16_t number) {
   PhotoFile photo = Find_Photo(app, kind, number);
   if (photo.Type == PhotoType::None) {
-    Show_Error(app.console, kind == PhotoKind::RIN ? " No Photo for this Individual!"
-                                                   : " No Photo for this Marriage!");
+    Show_Error(app.console, kind == RecordKind::RIN ? " No Photo for this Individual!"
+                                                    : " No Photo for this Marriage!");
     return;
   }
   // The viewer's result is not looked at: a viewer that is missing or
@@ -66,28 +66,26 @@ void List_Photos(RunContext& app) {
   Clear_Report_Area(app.report);
 }
 
-void List_RIN_Photos(RunContext& app) {
-  uint32_t count = app.db.RIN_Count;
+void List_Record_Photos(RunContext& app, RecordKind kind) {
+  PafDatabase& db = app.db;
+  const bool individuals = kind == RecordKind::RIN;
+  uint32_t count = individuals ? db.RIN_Count : db.MRIN_Count;
   for (uint32_t n = 1; n <= count; ++n) {
     Show_Record_Progress(app, n, count);
-    PhotoFile photo = Find_Photo(app, PhotoKind::RIN, static_cast<uint16_t>(n));
+    PhotoFile photo = Find_Photo(app, kind, static_cast<uint16_t>(n));
     if (photo.Type == PhotoType::None) continue;
-    Resolve_RIN_Name(app.db, static_cast<uint16_t>(n));
-    Print_Text(app, "%5u (%s): %s", static_cast<unsigned>(n), app.db.Rin.Full_Name.c_str(),
-               photo.Name.c_str());
-  }
-}
-
-void List_MRIN_Photos(RunContext& app) {
-  uint32_t count = app.db.MRIN_Count;
-  for (uint32_t n = 1; n <= count; ++n) {
-    Show_Record_Progress(app, n, count);
-    PhotoFile photo = Find_Photo(app, PhotoKind::MRIN, static_cast<uint16_t>(n));
-    if (photo.Type == PhotoType::None) continue;
-    Resolve_MRIN_Name(app.db, static_cast<uint16_t>(n));
-    // A BMP line has the MRIN in four columns, a GIF line in five.
-    Print_Text(app, photo.Type == PhotoType::GIF ? "%5u (%s): %s" : "%4u (%s): %s",
-               static_cast<unsigned>(n), app.db.Mrin.Couple_Text.c_str(), photo.Name.c_str());
+    const std::string* name;
+    if (individuals) {
+      Resolve_RIN_Name(db, static_cast<uint16_t>(n));
+      name = &db.Rin.Full_Name;
+    } else {
+      Resolve_MRIN_Name(db, static_cast<uint16_t>(n));
+      name = &db.Mrin.Couple_Text;
+    }
+    // A marriage's BMP line has the number in four columns, every other line in five.
+    const char* format =
+        !individuals && photo.Type == PhotoType::BMP ? "%4u (%s): %s" : "%5u (%s): %s";
+    Print_Text(app, format, static_cast<unsigned>(n), name->c_str(), photo.Name.c_str());
   }
 }
 

@@ -5,16 +5,18 @@
 
 #include <cstdint>
 
+#include "reports/record_kind.h"
 #include "reports/run_context.h"
 
 namespace wirlo {
 
-enum class PhotoKind { RIN, MRIN };
-
-void Show_Photo(RunContext& app, PhotoKind kind, uint16_t number);
+void Show_Photo(RunContext& app, RecordKind kind, uint16_t number);
+// The photo listing of both kinds, under one heading each.
 void List_Photos(RunContext& app);
-void List_RIN_Photos(RunContext& app);
-void List_MRIN_Photos(RunContext& app);
+// One line per record of the kind that has a photo file.
+void List_Record_Photos(RunContext& app, RecordKind kind);
+inline void List_RIN_Photos(RunContext& app) { List_Record_Photos(app, RecordKind::RIN); }
+inline void List_MRIN_Photos(RunContext& app) { List_Record_Photos(app, RecordKind::MRIN); }
 
 }  // namespace wirlo
 

@@ -51,27 +51,27 @@ TEST(Photos, ListingOfAnEmptyDatabase) {
 TEST(Photos, ShowPhotoStartsTheViewerWithTheGifFirst) {
   struct Case {
     const char* name;
-    PhotoKind kind;
+    RecordKind kind;
     uint16_t number;
     std::vector<const char*> files;
     int viewer_result;
     std::string argument;  // "" when the viewer must not run
     Lines popups;
   } cases[] = {
-      {"GIF before BMP", PhotoKind::RIN, 5, {"RIN5.GIF", "RIN5.BMP"}, 0, "~RIN5.GIF", {}},
-      {"BMP when there is no GIF", PhotoKind::RIN, 12, {"RIN12.BMP"}, 0, "~RIN12.BMP", {}},
-      {"names are found ignoring case", PhotoKind::RIN, 12, {"rin12.gif"}, 0, "~RIN12.GIF", {}},
-      {"marriage", PhotoKind::MRIN, 7, {"MRIN7.BMP", "RIN7.GIF"}, 0, "~MRIN7.BMP", {}},
-      {"viewer that cannot start", PhotoKind::MRIN, 2, {"MRIN2.GIF"}, -1, "~MRIN2.GIF", {}},
+      {"GIF before BMP", RecordKind::RIN, 5, {"RIN5.GIF", "RIN5.BMP"}, 0, "~RIN5.GIF", {}},
+      {"BMP when there is no GIF", RecordKind::RIN, 12, {"RIN12.BMP"}, 0, "~RIN12.BMP", {}},
+      {"names are found ignoring case", RecordKind::RIN, 12, {"rin12.gif"}, 0, "~RIN12.GIF", {}},
+      {"marriage", RecordKind::MRIN, 7, {"MRIN7.BMP", "RIN7.GIF"}, 0, "~MRIN7.BMP", {}},
+      {"viewer that cannot start", RecordKind::MRIN, 2, {"MRIN2.GIF"}, -1, "~MRIN2.GIF", {}},
       {"no photo of an individual",
-       PhotoKind::RIN,
+       RecordKind::RIN,
        7,
        {"MRIN7.GIF"},
        0,
        "",
        {"err:  No Photo for this Individual!"}},
       {"no photo of a marriage",
-       PhotoKind::MRIN,
+       RecordKind::MRIN,
        5,
        {"RIN5.GIF"},
        0,

@@ -7,17 +7,16 @@
 #include "paf/notes.h"
 #include "paf/paf_date.h"
 #include "reports/photos.h"
-#include "reports/record_number.h"
+#include "reports/record_menu.h"
 #include "reports/report_text.h"
 
 namespace wirlo {
 
 namespace {
 
-constexpr const char* Rin_Prompt = "Enter a Valid RIN, All, NameF, DateF, PlaceF, or X (exit): ";
-
-// The field of the individual in db.Rin that a filter kind tests.
-const std::string& Filtered_Field(const RinView& rin, const std::string& kind) {
+// The field of the current individual that a filter kind tests.
+const std::string& Filtered_Field(const PafDatabase& db, const std::string& kind) {
+  const RinView& rin = db.Rin;
   if (kind == "Date") return rin.Birth_Date;
   if (kind == "Place") return rin.Birth_Place;
   return rin.Full_Name;
@@ -37,85 +36,48 @@ void Print_Siblings(RunContext& app, uint16_t rin) {
   Print_Text(app, " %d sibling(s)", count);
 }
 
+void Print_Listing_Lines(RunContext& app, uint32_t r, ReportLine& line) {
+  const RinView& rin = app.db.Rin;
+  // " RIN: %u %s," and "    b. %s in %s"
+  line.Start().Text(" RIN: ").Number(r).Text(" ").Text(rin.Full_Name).Text(",");
+  Print(app, line.Line());
+  line.Start().Text("    b. ").Text(rin.Birth_Date).Text(" in ").Text(rin.Birth_Place);
+  Print(app, line.Line());
+}
+
+void Print_Filter_Lines(RunContext& app, uint32_t r, ReportLine& line) {
+  const RinView& rin = app.db.Rin;
+  // "%s %s, b. %s " with the middle dot, and "  in %s (%u)"
+  line.Start().Text(Middle_Dot).Text(" ").Text(rin.Full_Name).Text(", b. ");
+  Print(app, line.Text(rin.Birth_Date).Text(" ").Line());
+  line.Start().Text("  in ").Text(rin.Birth_Place).Text(" (").Number(r).Text(")");
+  Print(app, line.Line());
+}
+
 }  // namespace
 
-void Run_RIN_Menu(RunContext& app) {
-  for (;;) {
-    Read_Menu_Answer(app, Rin_Prompt);
-    const std::string& answer = app.Command_Text;
-    if (answer == "x") return;
-    if (answer == "all") {
-      List_All_RINs(app);
-      continue;
-    }
-    uint16_t rin = Read_Record_Number(answer);
-    if (rin != 0) {
-      Show_RIN_Summary(app, rin);
-      continue;
-    }
-    if (const char* kind = Filter_Kind_Of(answer)) {
-      Run_RIN_Filter(app, kind);
-      continue;
-    }
-    Show_Message(app.console, "Non-numeric RIN or invalid option: " + answer);
-  }
-}
+const RecordMenu Rin_Menu = {
+    RecordKind::RIN,
+    "RIN",
+    "Enter a Valid RIN, All, NameF, DateF, PlaceF, or X (exit): ",
+    "Non-numeric RIN or invalid option: ",
+    "~o~ ---------------- RINs Listing --------------",
+    "~o~ ------------ End of RINs Listing -----------",
+    &PafDatabase::RIN_Count,
+    Resolve_RIN_Name,
+    Print_Listing_Lines,
+    Filtered_Field,
+    Print_Filter_Lines,
+    0,
+    Show_RIN_Summary,
+};
 
-void List_All_RINs(RunContext& app) {
-  PafDatabase& db = app.db;
-  Print(app, Log_Blank);
-  Print(app, Log_Blank);
-  Print(app, "~o~ ---------------- RINs Listing --------------");
-  long start = Elapsed_Seconds(app);
-  uint32_t count = db.RIN_Count;
-  ReportLine line;
-  for (uint32_t r = 1; r <= count; ++r) {
-    Resolve_RIN_Name(db, static_cast<uint16_t>(r));
-    Show_Record_Progress(app, r, count);
-    // " RIN: %u %s," and "    b. %s in %s"
-    line.Start().Text(" RIN: ").Number(r).Text(" ").Text(db.Rin.Full_Name).Text(",");
-    Print(app, line.Line());
-    line.Start().Text("    b. ").Text(db.Rin.Birth_Date).Text(" in ").Text(db.Rin.Birth_Place);
-    Print(app, line.Line());
-  }
-  long end = Elapsed_Seconds(app);
-  std::string total = Format_Text("Total RINs: %u  Run Time: %ld Seconds",
-                                  static_cast<unsigned>(count), end - start);
-  Print(app, "~o~ ------------ End of RINs Listing -----------");
-  Show_Message(app.console, total);
-  Clear_Report_Area(app.report);
-}
+void Run_RIN_Menu(RunContext& app) { Run_Record_Menu(app, Rin_Menu); }
+
+void List_All_RINs(RunContext& app) { List_All_Records(app, Rin_Menu); }
 
 void Run_RIN_Filter(RunContext& app, const std::string& kind) {
-  PafDatabase& db = app.db;
-  Draw_Title_Bar(app.console, Banner_Text);
-  Ask_Text(app.console, Format_Text("Enter a RIN %s filter", kind.c_str()));
-  app.Command_Text = app.console.Reply_Text;
-  const std::string filter = app.Command_Text;
-
-  std::string heading =
-      Format_Text(" RIN Filter report (%s) for: %s", kind.c_str(), filter.c_str());
-  Print(app, Log_Blank);
-  Print(app, Log_Blank);
-  Print(app, heading);
-  Print_Underline(app, heading);
-  uint32_t count = db.RIN_Count;
-  ReportLine line;
-  for (uint32_t r = 1; r <= count; ++r) {
-    Show_Record_Progress(app, r, count);
-    Resolve_RIN_Name(db, static_cast<uint16_t>(r));
-    if (!Contains_Text(Filtered_Field(db.Rin, kind), filter)) continue;
-    // "%s %s, b. %s " with the middle dot, and "  in %s (%u)"
-    line.Start().Text(Middle_Dot).Text(" ").Text(db.Rin.Full_Name).Text(", b. ");
-    Print(app, line.Text(db.Rin.Birth_Date).Text(" ").Line());
-    line.Start().Text("  in ").Text(db.Rin.Birth_Place).Text(" (").Number(r).Text(")");
-    Print(app, line.Line());
-  }
-  const char* closing = " End of RIN Filter Report";
-  Print_Underline(app, closing);
-  Print(app, closing);
-  Show_Message(app.console, " Done! ");
-  Clear_Report_Area(app.report);
+  Run_Record_Filter(app, Rin_Menu, kind);
 }
 
 void Show_RIN_Summary(RunContext& app, uint16_t rin) {
@@ -162,7 +124,7 @@ void Show_RIN_Summary(RunContext& app, uint16_t rin) {
   }
   if (!Setting_Is(app.settings.Skip_Photo_Question(), 'y') &&
       Ask_Yes_No(app.console, "View Photo?"))
-    Show_Photo(app, PhotoKind::RIN, rin);
+    Show_Photo(app, RecordKind::RIN, rin);
   Show_Error(app.console, " Displayed!");
   Clear_Report_Area(app.report);
 }

@@ -4,6 +4,8 @@
 
 #include "console/frames.h"
 #include "paf/name_table.h"
+#include "platform/ascii_fold.h"
+#include "platform/cp437.h"
 #include "reports/export_menu.h"
 #include "reports/mrin_menu.h"
 #include "reports/note_menu.h"
@@ -48,11 +50,21 @@ void Nowait_Command(RunContext& app) {
   app.report.Wait_Mode = false;
 }
 
+bool Equal_Ignoring_Case(const std::string& a, const char* b) {
+  size_t i = 0;
+  for (; i < a.size() && b[i] != '\0'; ++i)
+    if (Ascii_Lower(a[i]) != Ascii_Lower(b[i])) return false;
+  return i == a.size() && b[i] == '\0';
+}
+
 // The log must never be one of the database files: this program only reads
-// them.
+// them. Their names are refused too while no such file exists, or the log
+// would be read as that file from then on.
 bool Is_PAF_File(FileSystem& files, const std::string& name) {
-  for (const char* paf : {Indiv_File, Marr_File, Name_File, Notes_File})
-    if (files.Same_File(name, paf)) return true;
+  size_t slash = name.find_last_of("/\\");
+  std::string last = slash == std::string::npos ? name : name.substr(slash + 1);
+  for (const char* paf : Database_Files)
+    if (Equal_Ignoring_Case(last, paf) || files.Same_File(name, paf)) return true;
   return false;
 }
 
@@ -65,13 +77,15 @@ void Log_Command(RunContext& app) {
       Ask_Text(app.console, "Enter LOG name");
       name = app.console.Reply_Text;
       report.Log_Name = name;
-      if (Is_PAF_File(files, name)) {
+      // Typed in code page 437; the file system knows names in UTF-8.
+      std::string file_name = Cp437_To_Utf8(name);
+      if (Is_PAF_File(files, file_name)) {
         Show_Error(app.console, "Error opening: " + name);
         return;
       }
       // Only a look: a file opened through a read handle counts as read by
       // this program and could not be replaced any more.
-      if (!files.Exists(name)) break;
+      if (!files.Exists(file_name)) break;
       Ask_Text(app.console, "LOG exists, replace? y/[n]");
       char first = app.console.Reply_Text.empty() ? '\0' : app.console.Reply_Text[0];
       if (first == 'y' || first == 'Y') break;

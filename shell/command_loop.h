@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/wirlo.h"
+#include "reports/run_context.h"
 
 namespace wirlo {
 

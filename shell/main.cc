@@ -11,11 +11,13 @@
 #include "platform/linux_platform.h"
 #include "platform/program_path.h"
 #include "platform/screen_grid.h"
+#include "platform/standard_descriptors.h"
 #include "shell/command_line.h"
 #include "shell/settings.h"
 #include "shell/wirlo.h"
 
 int main(int argc, char** argv) {
+  wirlo::Open_Standard_Descriptors();
   // The program's path is taken before the command line may change folder.
   const std::string program_path = wirlo::Program_Path(argc > 0 ? argv[0] : nullptr);
   const std::string user_settings =

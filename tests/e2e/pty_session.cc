@@ -8,6 +8,7 @@
 #include <stdlib.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vterm.h>
 
@@ -267,11 +268,31 @@ void PtySession::Kill(int sig) {
   if (pid_ > 0 && !reaped_) kill(pid_, sig);
 }
 
-PtyExit PtySession::Wait_Exit(int timeout_ms) {
+bool PtySession::Hold_Output(bool held) {
+  if (master_ < 0) return false;
+  const char* name = ptsname(master_);
+  if (name == nullptr) return false;
+  int slave = open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (slave < 0) return false;
+  bool done = tcflow(slave, held ? TCOOFF : TCOON) == 0;
+  close(slave);
+  return done;
+}
+
+PtyExit PtySession::Wait_Exit(int timeout_ms) { return Wait_Exit_Reading(timeout_ms, true); }
+
+PtyExit PtySession::Wait_Exit_Unread(int timeout_ms) {
+  return Wait_Exit_Reading(timeout_ms, false);
+}
+
+PtyExit PtySession::Wait_Exit_Reading(int timeout_ms, bool read) {
   if (reaped_) return exit_;
   int64_t end = Now_Ms() + timeout_ms;
   for (;;) {
-    Pump(10);
+    if (read)
+      Pump(10);
+    else
+      usleep(10 * 1000);
     int status;
     pid_t r = waitpid(pid_, &status, WNOHANG);
     if (r == pid_) {
@@ -284,7 +305,7 @@ PtyExit PtySession::Wait_Exit(int timeout_ms) {
         exit_.signalled = true;
         exit_.signal = WTERMSIG(status);
       }
-      Pump(0);  // the last bytes written before the end
+      if (read) Pump(0);  // the last bytes written before the end
       return exit_;
     }
     if (r < 0 && errno != EINTR) {

@@ -109,6 +109,13 @@ class PtySession {
   void Kill(int signal);
   // Waits for the program to end, reading its output meanwhile.
   PtyExit Wait_Exit(int timeout_ms = Default_Timeout_Ms);
+  // Waits for the program to end without reading anything it writes.
+  PtyExit Wait_Exit_Unread(int timeout_ms = Default_Timeout_Ms);
+
+  // Holds the program's output back, as a terminal that stops reading
+  // does: its writes take nothing (the pty's output is stopped, as by
+  // Ctrl-S). False when the pty cannot be reached.
+  bool Hold_Output(bool held);
 
   // Every byte the program wrote so far.
   const std::string& Raw_Output() const { return raw_; }
@@ -116,6 +123,7 @@ class PtySession {
  private:
   static int On_Term_Prop(int prop, void* value, void* user);
   int Colour_At(int row, int column, bool foreground) const;
+  PtyExit Wait_Exit_Reading(int timeout_ms, bool read);
 
   std::string error_;
   pid_t pid_ = -1;

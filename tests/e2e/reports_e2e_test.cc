@@ -22,14 +22,6 @@ constexpr const char* Nolog_Prompt = "Enter RIN, MRIN, NOTE, H (help), NOLOG, WA
 constexpr const char* Nolog_Nowait_Prompt =
     "Enter RIN, MRIN, NOTE, H (help), NOLOG, NOWAIT, or X (exit): ";
 
-// The log's lines after its two header lines.
-std::string Log_Body(const std::string& log) {
-  size_t first = log.find('\n');
-  if (first == std::string::npos) return "";
-  size_t second = log.find('\n', first + 1);
-  return second == std::string::npos ? "" : log.substr(second + 1);
-}
-
 // What the log receives for these Print_Line calls.
 std::string Logged(const std::vector<std::string>& lines) {
   std::string out, line;
@@ -148,81 +140,6 @@ TEST_F(ReportsTest, RinSummaryWithNotesAndPhoto) {
   EXPECT_EQ(Log_Body(box.Read("rin.log")), Logged(lines));
 }
 
-TEST_F(ReportsTest, MrinSummariesLogTheirLayout) {
-  WirloSandbox box;
-  PtySession s;
-  WIRLO_START_OR_SKIP(s, box.Options());
-  ASSERT_TRUE(Start_Log(s, "mrin.log"));
-  ASSERT_TRUE(Answer(s, Nolog_Prompt, "mrin"));
-  std::vector<std::string> lines;
-  // 4 has children and a photo; 8 is a divorce; 11 is deleted.
-  for (uint16_t mrin : {4, 8, 11}) {
-    SCOPED_TRACE(mrin);
-    MrinView m = truth.Mrin(mrin);
-    std::string heading = "MRIN: " + std::to_string(mrin) + "    " + m.Couple_Text;
-    std::vector<std::string> children = truth.Children(mrin);
-    std::vector<std::string> own = {"~o~ ",
-                                    "~o~ ",
-                                    "~o~ " + heading,
-                                    " Married " + m.Marriage_Date + " in " + m.Marriage_Place,
-                                    "",
-                                    " - Children of above parent(s) -"};
-    own.insert(own.end(), children.begin(), children.end());
-    own.push_back(" -------------------------------");
-    own.push_back(" " + std::to_string(children.size()) + " sibling(s)");
-    lines.insert(lines.end(), own.begin(), own.end());
-    if (mrin == 8) {
-      EXPECT_NE(m.Couple_Text.find(" {divorced}"), std::string::npos) << m.Couple_Text;
-    }
-
-    ASSERT_TRUE(Answer(s, Mrin_Prompt, std::to_string(mrin)));
-    ASSERT_TRUE(Wait_Popup(s, "View Photo?")) << s.Screen_Text();
-    std::string field = Title_Field(s);
-    size_t n = heading.size();
-    if (n < 76) {
-      EXPECT_EQ(field, std::string((76 - n) / 2, ' ') + Cp437_To_Utf8(heading) +
-                           std::string(76 - n - (76 - n) / 2, ' '));
-    }
-    std::vector<std::string> shown = Shown(own);
-    std::vector<std::string> rows = Report_Rows(s, static_cast<int>(shown.size()));
-    for (size_t i = 0; i < shown.size() && i < rows.size(); ++i) {
-      if (i + 4 < 11 || i + 4 > 13) {
-        EXPECT_EQ(rows[i], shown[i]) << "row " << i + 4;
-      }
-    }
-    s.Send("n");
-    ASSERT_TRUE(Dismiss(s, " Displayed!"));
-  }
-  ASSERT_TRUE(Answer(s, Mrin_Prompt, "x"));
-  ASSERT_TRUE(Quit(s, Nolog_Prompt));
-  EXPECT_EQ(Log_Body(box.Read("mrin.log")), Logged(lines));
-}
-
-TEST_F(ReportsTest, SettingsLeaveOutTheSiblingsAndTheQuestions) {
-  // Character 3 "n": no siblings; 4 and 5 "y": no notes or photo question.
-  WirloSandbox box("--nyy-yy,");
-  PtySession s;
-  WIRLO_START_OR_SKIP(s, box.Options());
-  ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "rin"));
-  ASSERT_TRUE(Answer(s, Rin_Prompt, "12"));
-  ASSERT_TRUE(Wait_Popup(s, " Displayed!")) << s.Screen_Text();
-  std::string screen = s.Screen_Text();
-  EXPECT_NE(screen.find(" Child of:"), std::string::npos) << screen;
-  EXPECT_EQ(screen.find("Siblings"), std::string::npos) << screen;
-  EXPECT_EQ(screen.find("sibling(s)"), std::string::npos) << screen;
-  EXPECT_EQ(s.Raw_Output().find("View Notes?"), std::string::npos);
-  EXPECT_EQ(s.Raw_Output().find("View Photo?"), std::string::npos);
-  s.Send("\r");
-  ASSERT_TRUE(Answer(s, Rin_Prompt, "x"));
-  ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "mrin"));
-  ASSERT_TRUE(Answer(s, Mrin_Prompt, "4"));
-  ASSERT_TRUE(Wait_Popup(s, " Displayed!")) << s.Screen_Text();
-  EXPECT_EQ(s.Screen_Text().find("Children"), std::string::npos) << s.Screen_Text();
-  s.Send("\r");
-  ASSERT_TRUE(Answer(s, Mrin_Prompt, "x"));
-  ASSERT_TRUE(Quit(s));
-}
-
 TEST_F(ReportsTest, PhotoViewerGetsItsArgumentVector) {
   struct Case {
     const char* menu;
@@ -336,42 +253,6 @@ TEST_F(ReportsTest, BirthdayListPagesWithWaitOn) {
   ASSERT_TRUE(Answer(s, Rin_Prompt, "x"));
   ASSERT_TRUE(Quit(s, Nolog_Nowait_Prompt));
   EXPECT_EQ(Log_Body(box.Read("dates.log")), Logged(lines));
-}
-
-TEST_F(ReportsTest, NoteFindListsTheIndividualsWhoseNotesMentionIt) {
-  std::vector<std::string> found = truth.Find("army");
-  std::vector<std::string> lines = {"~o~ ", "~o~ ",
-                                    "~o~ ------ Note search for string: army ------"};
-  lines.insert(lines.end(), found.begin(), found.end());
-  lines.push_back("~o~ ");
-  lines.push_back("~o~ ------------ End of Note Search ------------");
-  // RINs 12 and 43 mention it, and no one else.
-  std::vector<std::string> headings;
-  for (const std::string& l : found)
-    if (l.rfind("String(s) found in notes for ", 0) == 0) headings.push_back(l);
-  ASSERT_EQ(headings.size(), 2u);
-  EXPECT_EQ(headings[0], "String(s) found in notes for " + truth.Rin(12).Full_Name + ", RIN: 12:");
-  EXPECT_EQ(headings[1], "String(s) found in notes for " + truth.Rin(43).Full_Name + ", RIN: 43:");
-
-  WirloSandbox box;
-  PtySession s;
-  WIRLO_START_OR_SKIP(s, box.Options());
-  ASSERT_TRUE(Start_Log(s, "notes.log"));
-  ASSERT_TRUE(Answer(s, Nolog_Prompt, "note"));
-  ASSERT_TRUE(Answer(s, Note_Prompt, "f"));
-  ASSERT_TRUE(Dismiss(s, "Enter Note Find String", "army\r"));
-  ASSERT_TRUE(Wait_Popup(s, "Done!")) << s.Screen_Text();
-  std::vector<std::string> shown = Shown(lines);
-  ASSERT_LE(shown.size(), 21u);
-  std::vector<std::string> rows = Report_Rows(s, static_cast<int>(shown.size()));
-  for (size_t i = 0; i < shown.size(); ++i)
-    if (i + 4 < 11 || i + 4 > 13) {
-      EXPECT_EQ(rows[i], shown[i]) << "row " << i + 4;
-    }
-  s.Send("\r");
-  ASSERT_TRUE(Answer(s, Note_Prompt, "x"));
-  ASSERT_TRUE(Quit(s, Nolog_Prompt));
-  EXPECT_EQ(Log_Body(box.Read("notes.log")), Logged(lines));
 }
 
 TEST_F(ReportsTest, ExportsLandInTheLogByteForByte) {

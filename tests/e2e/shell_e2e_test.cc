@@ -17,12 +17,6 @@ namespace {
 constexpr const char* Nowait_Prompt = "Enter RIN, MRIN, NOTE, H (help), LOG, NOWAIT, or X (exit): ";
 constexpr const char* Nolog_Prompt = "Enter RIN, MRIN, NOTE, H (help), NOLOG, WAIT, or X (exit): ";
 
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
-
 // Row 2 of a title bar: the field between the borders.
 std::string Title_Field(const PtySession& s) {
   std::string row = s.Row(2);
@@ -49,7 +43,7 @@ std::string Title_Field(const PtySession& s) {
   return ::testing::AssertionSuccess();
 }
 
-TEST(StartUpTest, SettingsChooseTheScreensAndTheWaitMode) {
+TEST(StartUpE2ETest, SettingsChooseTheScreensAndTheWaitMode) {
   struct Case {
     const char* name;
     const char* settings;  // "" : no settings file
@@ -97,7 +91,7 @@ TEST(StartUpTest, SettingsChooseTheScreensAndTheWaitMode) {
   }
 }
 
-TEST(StartUpTest, YesToInstructionsShowsTheFiveScreens) {
+TEST(StartUpE2ETest, YesToInstructionsShowsTheFiveScreens) {
   WirloSandbox box("------yn,");
   PtySession s;
   WIRLO_START_OR_SKIP(s, box.Options());
@@ -212,40 +206,7 @@ TEST(LogCommandTest, ReplacesAnExistingFileOnlyOnYes) {
   EXPECT_EQ(rest, "");
 }
 
-TEST(CommandLoopTest, InvalidCommandsShowTheirTextCutToThePopup) {
-  struct Case {
-    const char* typed;
-    const char* shown;  // the 37 columns of the popup's text line, trimmed
-  } cases[] = {
-      {"abcdefghijklmnopqrstuvwxy", "Invalid Command: abcdefghijklmnopqrst"},
-      {"", "Invalid Command:"},
-      {"RIN ", "Invalid Command: rin"},
-      {" rin", "Invalid Command:  rin"},
-      {"nowait", "Invalid Command: nowait"},
-      {"nolog", "Invalid Command: nolog"},
-  };
-  WirloSandbox box;
-  PtySession s;
-  WIRLO_START_OR_SKIP(s, box.Options());
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    ASSERT_TRUE(Answer(s, Main_Prompt_Plain, c.typed));
-    ASSERT_TRUE(Wait_Popup(s, "ENTER to Continue")) << s.Screen_Text();
-    std::string line = s.Row(12);
-    // Box at columns 19 to 57: border, 37 columns of text, border.
-    EXPECT_EQ(line.substr(0, 18), std::string(18, ' '));
-    std::string text = line.substr(18 + 3, line.rfind("\u2502") - 18 - 3);
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    EXPECT_EQ(text, c.shown);
-    EXPECT_EQ(s.Row_Trimmed(13), std::string(18, ' ') + "\u2558" + Repeat("\u2550", 18) +
-                                     "\u2561ENTER to Continue\u255E\u255B");
-    EXPECT_EQ(s.Foreground(12, 25), 14);
-    s.Send("z");  // any key continues
-  }
-  ASSERT_TRUE(Quit(s));
-}
-
-TEST(CommandLoopTest, XSaysGoodbyeAndEndsAfterOneMoreKey) {
+TEST(CommandLoopE2ETest, XSaysGoodbyeAndEndsAfterOneMoreKey) {
   WirloSandbox box;
   PtySession s;
   WIRLO_START_OR_SKIP(s, box.Options());

@@ -3,11 +3,9 @@
 // screen restored, and the log holding every line printed before.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <termios.h>
 
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,45 +21,6 @@ constexpr const char* Test_Log_Lines =
     "~o~This one goes just to the output file\n"
     "~x~This one goes to both\n"
     "This one goes to both (default)\n";
-
-// The flags and control characters of "stty -g" output.
-struct SttyModes {
-  std::vector<unsigned long> values;  // iflag, oflag, cflag, lflag, then c_cc
-};
-
-SttyModes Parse_Stty(const std::string& text) {
-  SttyModes m;
-  std::stringstream in(text);
-  std::string field;
-  while (std::getline(in, field, ':')) m.values.push_back(strtoul(field.c_str(), nullptr, 16));
-  return m;
-}
-
-::testing::AssertionResult Same_Modes(const SttyModes& before, const struct termios& after) {
-  if (before.values.size() < 4) return ::testing::AssertionFailure() << "no modes saved before";
-  unsigned long flags[4] = {after.c_iflag, after.c_oflag, after.c_cflag, after.c_lflag};
-  const char* names[4] = {"iflag", "oflag", "cflag", "lflag"};
-  for (int i = 0; i < 4; ++i)
-    if (before.values[i] != flags[i])
-      return ::testing::AssertionFailure() << names[i] << " " << std::hex << before.values[i]
-                                           << " before, " << flags[i] << " after";
-  for (size_t i = 4; i < before.values.size() && i - 4 < NCCS; ++i)
-    if (before.values[i] != after.c_cc[i - 4])
-      return ::testing::AssertionFailure() << "c_cc[" << i - 4 << "] changed";
-  return ::testing::AssertionSuccess();
-}
-
-bool Ends_With(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// The log's lines after its two header lines.
-std::string Log_Body(const std::string& log) {
-  size_t first = log.find('\n');
-  if (first == std::string::npos) return "";
-  size_t second = log.find('\n', first + 1);
-  return second == std::string::npos ? "" : log.substr(second + 1);
-}
 
 TEST(WaysOutTest, EachLeavesTheModesAsFoundAndTheLogComplete) {
   struct Case {
@@ -110,7 +69,7 @@ TEST(WaysOutTest, EachLeavesTheModesAsFoundAndTheLogComplete) {
     }
     struct termios after;
     ASSERT_TRUE(s.Modes(&after));
-    EXPECT_TRUE(Same_Modes(Parse_Stty(box.Read("modes.before")), after));
+    EXPECT_TRUE(Same_Modes(box.Read("modes.before"), after));
     EXPECT_FALSE(s.Alternate_Screen());
     EXPECT_TRUE(s.Cursor_Visible());
     EXPECT_TRUE(Ends_With(s.Raw_Output(), Restore_Bytes));

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -114,6 +115,37 @@ std::string Report_Text(const PtySession& s, int row) {
 
 std::string Popup_Text(const PtySession& s) {
   return s.Row(11) + "\n" + s.Row(12) + "\n" + s.Row(13);
+}
+
+std::string Log_Body(const std::string& log) {
+  size_t first = log.find('\n');
+  if (first == std::string::npos) return "";
+  size_t second = log.find('\n', first + 1);
+  return second == std::string::npos ? "" : log.substr(second + 1);
+}
+
+bool Ends_With(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+::testing::AssertionResult Same_Modes(const std::string& stty_g, const struct termios& after) {
+  // iflag, oflag, cflag, lflag, then c_cc, in hexadecimal between colons.
+  std::vector<unsigned long> before;
+  std::stringstream in(stty_g);
+  std::string field;
+  while (std::getline(in, field, ':')) before.push_back(strtoul(field.c_str(), nullptr, 16));
+  if (before.size() < 4) return ::testing::AssertionFailure() << "no modes saved before";
+  unsigned long flags[4] = {after.c_iflag, after.c_oflag, after.c_cflag, after.c_lflag};
+  const char* names[4] = {"iflag", "oflag", "cflag", "lflag"};
+  for (int i = 0; i < 4; ++i)
+    if (before[i] != flags[i])
+      return ::testing::AssertionFailure()
+             << names[i] << " " << std::hex << before[i] << " before, " << flags[i] << " after";
+  for (size_t i = 4; i < before.size() && i - 4 < NCCS; ++i)
+    if (before[i] != after.c_cc[i - 4])
+      return ::testing::AssertionFailure() << "c_cc[" << i - 4 << "] changed";
+  return ::testing::AssertionSuccess();
 }
 
 std::string Read_File(const std::string& path) {

@@ -6,6 +6,7 @@
 #define WIRLO_TESTS_E2E_WIRLO_SANDBOX_H_
 
 #include <gtest/gtest.h>
+#include <termios.h>
 
 #include <string>
 #include <vector>
@@ -77,6 +78,13 @@ std::string Report_Text(const PtySession& s, int row);
 std::string Popup_Text(const PtySession& s);
 // The whole file, "" when missing.
 std::string Read_File(const std::string& path);
+
+// The log's lines after its two header lines.
+std::string Log_Body(const std::string& log);
+bool Ends_With(const std::string& text, const std::string& tail);
+// True when the modes equal those "stty -g" printed (stty_g), flags and
+// control characters.
+::testing::AssertionResult Same_Modes(const std::string& stty_g, const struct termios& after);
 
 // Types a line once the prompt shows; false (with the screen in the
 // failure message) when it never does.
