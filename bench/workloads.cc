@@ -8,14 +8,12 @@
 #include "paf/individual.h"
 #include "paf/marriage.h"
 #include "paf/notes.h"
-#include "shell/command_loop.h"
-#ifdef WIRLO_BENCH_REPORTS
 #include "reports/export_menu.h"
 #include "reports/mrin_menu.h"
 #include "reports/note_menu.h"
 #include "reports/photos.h"
 #include "reports/rin_menu.h"
-#endif
+#include "shell/command_loop.h"
 
 namespace wirlo {
 
@@ -64,7 +62,6 @@ void Resolve_MRIN_Loop(RunContext& app, const MaxDatabaseFacts&) {
   }
 }
 
-#ifdef WIRLO_BENCH_REPORTS
 std::string One_Enter(const MaxDatabaseFacts&) { return "\r"; }
 void Rin_Export(RunContext& app, const MaxDatabaseFacts&) { Export_RINs(app); }
 void Mrin_Export(RunContext& app, const MaxDatabaseFacts&) { Export_MRINs(app); }
@@ -87,13 +84,11 @@ void Note_Listing(RunContext& app, const MaxDatabaseFacts&) { List_All_Note_Pads
 std::string Find_Keys(const MaxDatabaseFacts&) { return std::string(Max_Note_Find_Text) + "\r\r"; }
 void Note_Find(RunContext& app, const MaxDatabaseFacts&) { Run_Note_Find(app); }
 void Photo_Listing(RunContext& app, const MaxDatabaseFacts&) { List_Photos(app); }
-#endif
 
 }  // namespace
 
 const std::vector<Workload>& Workloads() {
   static const std::vector<Workload> all = {
-#ifdef WIRLO_BENCH_REPORTS
       {"rin_export", "EXPORT RIN: one line per individual", No_Keys, Rin_Export},
       {"mrin_export", "EXPORT MRIN: one line per marriage, both spouses", No_Keys, Mrin_Export},
       {"rin_listing", "RIN All", One_Enter, Rin_Listing},
@@ -106,7 +101,6 @@ const std::vector<Workload>& Workloads() {
       {"note_listing", "NOTE All", One_Enter, Note_Listing},
       {"note_find", "NOTE Find", Find_Keys, Note_Find},
       {"photo_listing", "PHOTO with 200 photo files", One_Enter, Photo_Listing},
-#endif
       {"names", "NAMES at the main prompt", Names_Keys, Names},
       {"children_scan", "List_Children of a family of 8", No_Keys, Children_Scan},
       {"find_in_notes", "Find_In_Notes", No_Keys, Notes_Search},

@@ -47,21 +47,21 @@ TEST_F(ConsoleTest, EndOfInputAndStopSignalThrowStopRequest) {
     Wait_Key(console);
     FAIL() << "no throw";
   } catch (const StopRequest& stop) {
-    EXPECT_EQ(stop.signal, 0);
+    EXPECT_EQ(stop.Signal, 0);
   }
   fake.keys.Type("ab");
   try {
     Read_Line(console, 80);
     FAIL() << "no throw";
   } catch (const StopRequest& stop) {
-    EXPECT_EQ(stop.signal, 0);
+    EXPECT_EQ(stop.Signal, 0);
   }
   fake.keys.Press(Key_Stop);
   try {
     Wait_Key(console);
     FAIL() << "no throw";
   } catch (const StopRequest& stop) {
-    EXPECT_EQ(stop.signal, 15);
+    EXPECT_EQ(stop.Signal, 15);
   }
   SignalKeys hup;
   Console other(grid, hup, display);
@@ -70,7 +70,7 @@ TEST_F(ConsoleTest, EndOfInputAndStopSignalThrowStopRequest) {
     Read_Line(other, 80);
     FAIL() << "no throw";
   } catch (const StopRequest& stop) {
-    EXPECT_EQ(stop.signal, 1);
+    EXPECT_EQ(stop.Signal, 1);
   }
 }
 
@@ -101,7 +101,7 @@ TEST_F(ConsoleTest, ReadLineEditsAndEchoesAtTheCursor) {
     fake.keys.Type(c.typed);
     EXPECT_EQ(Read_Line(console, c.max), c.line);
     EXPECT_EQ(grid.Text_At(4, 10, 8), c.echo);
-    EXPECT_EQ(grid.At(4, 10).fg, Colour_White);
+    EXPECT_EQ(grid.At(4, 10).Fg, Colour_White);
     EXPECT_EQ(grid.Cursor_Column(), 10 + static_cast<int>(c.line.size()));
   }
 }

@@ -21,7 +21,7 @@ struct FramesTest : ::testing::Test {
   // True when every cell of the row from column, length cells, has these colours.
   bool Colours(int row, int column, int length, uint8_t fg, uint8_t bg) const {
     for (int c = column; c < column + length; ++c)
-      if (grid.At(row, c).fg != fg || grid.At(row, c).bg != bg) return false;
+      if (grid.At(row, c).Fg != fg || grid.At(row, c).Bg != bg) return false;
     return true;
   }
 };
@@ -36,11 +36,11 @@ TEST_F(FramesTest, SetupScreenSavesColoursAndRestoreScreenReturnsToThem) {
   Setup_Screen(c);
   EXPECT_EQ(c.Saved_Text_Colour, 3);
   EXPECT_EQ(c.Saved_Back_Colour, 5);
-  EXPECT_EQ(other.At(12, 40).fg, Colour_White);
-  EXPECT_EQ(other.At(12, 40).bg, Colour_Blue);
+  EXPECT_EQ(other.At(12, 40).Fg, Colour_White);
+  EXPECT_EQ(other.At(12, 40).Bg, Colour_Blue);
   Restore_Screen(c);
-  EXPECT_EQ(other.At(12, 40).fg, 3);
-  EXPECT_EQ(other.At(12, 40).bg, 5);
+  EXPECT_EQ(other.At(12, 40).Fg, 3);
+  EXPECT_EQ(other.At(12, 40).Bg, 5);
 }
 
 TEST_F(FramesTest, SayGoodbyeShowsSeeYaInRestoredColoursAndSurvivesEndOfInput) {
@@ -48,7 +48,7 @@ TEST_F(FramesTest, SayGoodbyeShowsSeeYaInRestoredColoursAndSurvivesEndOfInput) {
   Write_At(console, 5, 5, "left over");
   Say_Goodbye(console);  // no keys: must not throw
   EXPECT_EQ(grid.Text_At(1, 1, 8), "See Ya! ");
-  EXPECT_EQ(grid.At(1, 1).fg, Colour_Default);
+  EXPECT_EQ(grid.At(1, 1).Fg, Colour_Default);
   EXPECT_EQ(grid.Text_At(5, 5, 9), Repeat(' ', 9));
 }
 
@@ -111,8 +111,8 @@ TEST_F(FramesTest, ShowMessageBoxIsAsWideAsItsText) {
     EXPECT_EQ(grid.Text_At(13, left, width), "\xD4" + Repeat('\xCD', c.shown) + "\xBE");
     for (int row = 11; row <= 13; ++row) {
       EXPECT_TRUE(Colours(row, left, width, Colour_Yellow, Colour_Blue));
-      EXPECT_EQ(grid.At(row, left - 1).ch, ' ');
-      EXPECT_EQ(grid.At(row, left + width).ch, ' ');
+      EXPECT_EQ(grid.At(row, left - 1).Ch, ' ');
+      EXPECT_EQ(grid.At(row, left + width).Ch, ' ');
     }
     EXPECT_EQ(grid.Text_Colour(), Colour_White);
     EXPECT_EQ(grid.Back_Colour(), Colour_Blue);
@@ -124,10 +124,10 @@ TEST_F(FramesTest, LoggingDisabledMessageCoversRowsElevenToThirteenColumnsThirty
   fake.keys.Press(Key_Special + 59);  // a function key continues too
   Show_Message(console, "Logging Disabled");
   EXPECT_EQ(grid.Text_At(12, 30, 20), " \xB3Logging Disabled\xB3 ");
-  EXPECT_EQ(grid.At(11, 31).ch, 0xD5);
-  EXPECT_EQ(grid.At(13, 48).ch, 0xBE);
-  EXPECT_EQ(grid.At(10, 31).ch, ' ');
-  EXPECT_EQ(grid.At(14, 31).ch, ' ');
+  EXPECT_EQ(grid.At(11, 31).Ch, 0xD5);
+  EXPECT_EQ(grid.At(13, 48).Ch, 0xBE);
+  EXPECT_EQ(grid.At(10, 31).Ch, ' ');
+  EXPECT_EQ(grid.At(14, 31).Ch, ' ');
 }
 
 TEST_F(FramesTest, ShowErrorFillsThirtySevenColumnsAndCutsLongerTexts) {
@@ -174,8 +174,8 @@ TEST_F(FramesTest, AskTextReadsTheReplyAndErasesItself) {
       first = false;
       EXPECT_EQ(grid.Text_At(11, 19, 39),
                 "\xD5\xB5" + prompt + "\xC6" + Repeat('\xCD', 35 - prompt.size()) + "\xB8");
-      EXPECT_EQ(grid.At(12, 19).ch, 0xB3);
-      EXPECT_EQ(grid.At(12, 57).ch, 0xB3);
+      EXPECT_EQ(grid.At(12, 19).Ch, 0xB3);
+      EXPECT_EQ(grid.At(12, 57).Ch, 0xB3);
       EXPECT_EQ(grid.Text_At(13, 19, 39), "\xD4" + Repeat('\xCD', 30) + "\xB5" + "ENTER\xC6\xBE");
       EXPECT_TRUE(Colours(11, 19, 39, Colour_Yellow, Colour_Blue));
     };
@@ -198,8 +198,8 @@ TEST_F(FramesTest, AskTextEchoesInWhiteInsideTheBox) {
   fake.keys.Type("ab");
   fake.keys.on_key = [&](int key) {
     if (key != 'b') return;
-    EXPECT_EQ(grid.At(12, 20).ch, 'a');
-    EXPECT_EQ(grid.At(12, 20).fg, Colour_White);
+    EXPECT_EQ(grid.At(12, 20).Ch, 'a');
+    EXPECT_EQ(grid.At(12, 20).Fg, Colour_White);
     EXPECT_EQ(grid.Cursor_Column(), 21);
   };
   EXPECT_THROW(Ask_Text(console, "Enter LOG name"), StopRequest);
@@ -219,8 +219,8 @@ TEST_F(FramesTest, AskYesNoAnswersOnlyYAndErasesThirtyNineColumns) {
       EXPECT_EQ(grid.Text_At(11, 29, 19), "\xD5\xB5Prompt?\xC6" + Repeat('\xCD', 8) + "\xB8");
       EXPECT_EQ(grid.Text_At(12, 29, 19), "\xB3" + Repeat(' ', 17) + "\xB3");
       EXPECT_EQ(grid.Text_At(13, 29, 19), "\xD4" + Repeat('\xCD', 12) + "\xB5y/n\xC6\xBE");
-      EXPECT_EQ(grid.At(12, 30).fg, Colour_White);  // the 11 blanks of the answer field
-      EXPECT_EQ(grid.At(12, 41).fg, Colour_Yellow);
+      EXPECT_EQ(grid.At(12, 30).Fg, Colour_White);  // the 11 blanks of the answer field
+      EXPECT_EQ(grid.At(12, 41).Fg, Colour_Yellow);
     };
     fake.keys.Press(c.key);
     EXPECT_EQ(Ask_Yes_No(console, "Prompt?"), c.expected);
@@ -242,15 +242,15 @@ TEST_F(TallFramesTest, PopupsCentreOnTheReportedScreenSize) {
   fake.keys.Type("mn\r");
   fake.keys.on_key = [&](int key) {
     if (key == 'n') {
-      EXPECT_EQ(grid.At(20, 29).ch, 0xD5);  // Ask_Yes_No
+      EXPECT_EQ(grid.At(20, 29).Ch, 0xD5);  // Ask_Yes_No
     }
     if (key == '\r') {
-      EXPECT_EQ(grid.At(20, 19).ch, 0xD5);  // Ask_Text
+      EXPECT_EQ(grid.At(20, 19).Ch, 0xD5);  // Ask_Text
     }
   };
   Show_Message(console, "Logging Disabled");
-  EXPECT_EQ(grid.At(20, 31).ch, 0xD5);
-  EXPECT_EQ(grid.At(22, 48).ch, 0xBE);
+  EXPECT_EQ(grid.At(20, 31).Ch, 0xD5);
+  EXPECT_EQ(grid.At(22, 48).Ch, 0xBE);
   Ask_Yes_No(console, "Prompt?");
   Ask_Text(console, "Enter LOG name");
   fake.keys.Press(' ');

@@ -18,7 +18,7 @@ struct ProgressGaugeTest : ::testing::Test {
   }
   int Filled() const {
     int n = 0;
-    for (int row = 15; row <= 24; ++row) n += grid.At(row, 78).ch == 0xB2;
+    for (int row = 15; row <= 24; ++row) n += grid.At(row, 78).Ch == 0xB2;
     return n;
   }
   // Calls the gauge with the cursor moved away; true when it drew (a drawing
@@ -47,11 +47,11 @@ TEST_F(ProgressGaugeTest, FirstCallDrawsTheEmptyFrameInYellowAndKeepsTheCursor) 
   EXPECT_EQ(grid.Text_At(25, 77, 3), "\xD4\xCD\xBE");
   for (int row = 14; row <= 25; ++row)
     for (int column = 77; column <= 79; ++column) {
-      EXPECT_EQ(grid.At(row, column).fg, Colour_Yellow);
-      EXPECT_EQ(grid.At(row, column).bg, Colour_Blue);
+      EXPECT_EQ(grid.At(row, column).Fg, Colour_Yellow);
+      EXPECT_EQ(grid.At(row, column).Bg, Colour_Blue);
     }
-  EXPECT_EQ(grid.At(14, 76).ch, ' ');
-  EXPECT_EQ(grid.At(14, 80).ch, ' ');
+  EXPECT_EQ(grid.At(14, 76).Ch, ' ');
+  EXPECT_EQ(grid.At(14, 80).Ch, ' ');
   EXPECT_EQ(grid.Cursor_Row(), 7);
   EXPECT_EQ(grid.Cursor_Column(), 3);
   EXPECT_EQ(grid.Text_Colour(), Colour_White);
@@ -63,7 +63,7 @@ TEST_F(ProgressGaugeTest, LastCallErasesTheGaugeInWhite) {
   Show_Progress(console, gauge, 1, 1);
   for (int row = 14; row <= 25; ++row) {
     EXPECT_EQ(grid.Text_At(row, 77, 3), "   ") << row;
-    EXPECT_EQ(grid.At(row, 78).fg, Colour_White);
+    EXPECT_EQ(grid.At(row, 78).Fg, Colour_White);
   }
   EXPECT_EQ(grid.Cursor_Row(), 9);
   ScreenGrid before = grid;
@@ -105,7 +105,7 @@ TEST_F(ProgressGaugeTest, FillsInTenths) {
     EXPECT_EQ(Filled(), c.filled);
     for (int k = 1; k <= 10; ++k) {
       const Cell& cell = grid.At(25 - k, 78);
-      EXPECT_EQ(cell.ch, k <= c.filled ? 0xB2 : ' ') << "cell " << k;
+      EXPECT_EQ(cell.Ch, k <= c.filled ? 0xB2 : ' ') << "cell " << k;
     }
   }
 }
@@ -124,10 +124,10 @@ TEST_F(ProgressGaugeTest, EmptyCellsTakeTheCurrentColourUntilACellIsFilled) {
   Draw(24);
   grid.Set_Text_Colour(3);
   Show_Progress(console, gauge, 1, 24);  // step 2: nothing filled yet
-  EXPECT_EQ(grid.At(24, 78).fg, 3);
+  EXPECT_EQ(grid.At(24, 78).Fg, 3);
   Show_Progress(console, gauge, 2, 24);  // one cell filled, the rest after colour 7
-  EXPECT_EQ(grid.At(24, 78).fg, Colour_Yellow);
-  EXPECT_EQ(grid.At(23, 78).fg, Colour_White);
+  EXPECT_EQ(grid.At(24, 78).Fg, Colour_Yellow);
+  EXPECT_EQ(grid.At(23, 78).Fg, Colour_White);
 }
 
 TEST_F(ProgressGaugeTest, ASingleRecordScanDrawsNothing) {
@@ -139,7 +139,7 @@ TEST_F(ProgressGaugeTest, ASingleRecordScanDrawsNothing) {
 
 TEST_F(ProgressGaugeTest, ATwoRecordScanDrawsThenErases) {
   Draw(1);
-  EXPECT_EQ(grid.At(14, 77).ch, 0xD5);
+  EXPECT_EQ(grid.At(14, 77).Ch, 0xD5);
   Show_Progress(console, gauge, 1, 1);
   EXPECT_EQ(grid.Text_At(14, 77, 3), "   ");
 }

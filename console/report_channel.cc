@@ -115,8 +115,8 @@ bool Open_Log(ReportChannel& report, FileSystem& files, Clock& clock, const std:
 
   LocalTime now = clock.Local_Now();
   char stamp[40];
-  std::snprintf(stamp, sizeof stamp, "%02d/%02d/%02d %02d:%02d:%02d", now.month % 100,
-                now.day % 100, now.year % 100, now.hour % 100, now.minute % 100, now.second % 100);
+  std::snprintf(stamp, sizeof stamp, "%02d/%02d/%02d %02d:%02d:%02d", now.Month % 100,
+                now.Day % 100, now.Year % 100, now.Hour % 100, now.Minute % 100, now.Second % 100);
   std::string header = " DOS paf LOG: " + name + " initialized " + stamp;
   Build_Underline(report, header);
   Append_To_Log(report, header);

@@ -141,8 +141,8 @@ TEST_F(ReportChannelTest, TwentySecondLineWithWaitPausesWithTheYellowPrompt) {
     paused = true;
     EXPECT_EQ(grid.Text_At(25, 51, 24), "Press <Enter> to Proceed");
     for (int c = 51; c <= 74; ++c) {
-      EXPECT_EQ(grid.At(25, c).fg, Colour_Yellow);
-      EXPECT_EQ(grid.At(25, c).bg, Colour_Blue);
+      EXPECT_EQ(grid.At(25, c).Fg, Colour_Yellow);
+      EXPECT_EQ(grid.At(25, c).Bg, Colour_Blue);
     }
     EXPECT_EQ(grid.Text_At(24, 1, 8), "line 21 ");  // still the old page
   };
@@ -150,7 +150,7 @@ TEST_F(ReportChannelTest, TwentySecondLineWithWaitPausesWithTheYellowPrompt) {
   Print_Line(report, "line 22");
   EXPECT_TRUE(paused);
   EXPECT_EQ(grid.Text_At(25, 51, 24), Blanks(24));
-  EXPECT_EQ(grid.At(25, 51).fg, Colour_White);
+  EXPECT_EQ(grid.At(25, 51).Fg, Colour_White);
   EXPECT_EQ(grid.Text_At(4, 1, 8), "line 22 ");
   EXPECT_EQ(grid.Text_At(5, 1, 75), Blanks(75));
 }

@@ -6,7 +6,7 @@
 namespace wirlo {
 
 struct StopRequest {
-  int signal = 0;  // 0 for the end of input, else SIGINT, SIGTERM or SIGHUP
+  int Signal = 0;  // 0 for the end of input, else SIGINT, SIGTERM or SIGHUP
 };
 
 }  // namespace wirlo

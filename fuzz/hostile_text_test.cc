@@ -140,7 +140,7 @@ TEST(HostileText, EveryByteReachesTheTerminalAsItsGlyph) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RenderTarget target;
-    target.colours = c.colours;
+    target.Colours = c.colours;
     std::set<uint32_t> shown;
     ScreenGrid blank;
     const ScreenGrid* previous = c.from_blank ? &blank : nullptr;

@@ -21,6 +21,7 @@
 #include "platform/memory.h"
 #include "platform/native_services.h"
 #include "platform/output_file.h"
+#include "version.h"
 
 namespace wirlo {
 
@@ -36,6 +37,7 @@ const char* const Gedcom_Usage =
     "                      in folder PICTURES, not from the GEDCOM file's folder\n"
     "  --no-media          leave the pictures out\n"
     "  -h, --help          show this help\n"
+    "  --version           show the version\n"
     "\n"
     "SOURCE_DATE_EPOCH, when set, dates the file instead of the clock.\n"
     "Damaged records are reported on standard error and left out.\n"
@@ -157,12 +159,12 @@ bool File_Date(LocalTime& date, std::string& complaint) {
     complaint = std::string("SOURCE_DATE_EPOCH is not a number of seconds: ") + epoch;
     return false;
   }
-  date.year = tm.tm_year + 1900;
-  date.month = tm.tm_mon + 1;
-  date.day = tm.tm_mday;
-  date.hour = tm.tm_hour;
-  date.minute = tm.tm_min;
-  date.second = tm.tm_sec;
+  date.Year = tm.tm_year + 1900;
+  date.Month = tm.tm_mon + 1;
+  date.Day = tm.tm_mday;
+  date.Hour = tm.tm_hour;
+  date.Minute = tm.tm_min;
+  date.Second = tm.tm_sec;
   return true;
 }
 
@@ -225,6 +227,10 @@ std::string Parse_Gedcom_Arguments(const std::vector<std::string>& args, GedcomO
       options.Help = true;
       continue;
     }
+    if (!options_end && a == "--version") {
+      options.Version = true;
+      continue;
+    }
     if (!options_end && a == "--") {
       options_end = true;
       continue;
@@ -283,6 +289,10 @@ int Run_Gedcom_Tool(const std::vector<std::string>& args) {
   }
   if (options.Help) {
     std::fputs(Gedcom_Usage, stdout);
+    return std::fflush(stdout) == 0 ? Gedcom_Exit_Ok : Gedcom_Exit_Failed;
+  }
+  if (options.Version) {
+    std::fputs("wirlo-gedcom (Wirlo) " WIRLO_VERSION "\n", stdout);
     return std::fflush(stdout) == 0 ? Gedcom_Exit_Ok : Gedcom_Exit_Failed;
   }
 

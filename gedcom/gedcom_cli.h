@@ -18,6 +18,7 @@ struct GedcomOptions {
   std::string Folder = ".";
   std::string Output;  // "" = standard output
   bool Help = false;
+  bool Version = false;
   std::string Media_Root;  // "" = pictures named relative to the output's folder
   bool No_Media = false;   // pictures left out
 };

@@ -11,6 +11,7 @@
 
 #include "gedcom/gedcom_test_support.h"
 #include "paf/writer/paf_writer.h"
+#include "version.h"
 
 namespace wirlo {
 namespace {
@@ -364,11 +365,20 @@ TEST(GedcomCliTest, ReportsDamageOnStandardErrorAndExitsTwo) {
   EXPECT_EQ(run.Out.find("FAM"), std::string::npos);
 }
 
-TEST(GedcomCliTest, HelpGoesToStandardOutput) {
-  ProgramRun run = Run_Tool({"--help"});
-  EXPECT_EQ(run.Status, 0);
-  EXPECT_EQ(run.Out, Gedcom_Usage);
-  EXPECT_EQ(run.Err, "");
+TEST(GedcomCliTest, HelpAndVersionGoToStandardOutput) {
+  struct Case {
+    const char* option;
+    std::string out;
+  } cases[] = {
+      {"--help", Gedcom_Usage},
+      {"--version", "wirlo-gedcom (Wirlo) " WIRLO_VERSION "\n"},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run = Run_Tool({c.option});
+    EXPECT_EQ(run.Status, 0) << c.option;
+    EXPECT_EQ(run.Out, c.out) << c.option;
+    EXPECT_EQ(run.Err, "") << c.option;
+  }
 }
 
 }  // namespace

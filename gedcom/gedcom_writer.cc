@@ -67,10 +67,10 @@ void Note(std::string& out, const std::vector<std::string>& lines) {
 std::string Gedcom_Header(const LocalTime& when) {
   static const char* const months[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-  int month = when.month >= 1 && when.month <= 12 ? when.month : 1;
+  int month = when.Month >= 1 && when.Month <= 12 ? when.Month : 1;
   char date[32], time[16];
-  std::snprintf(date, sizeof date, "%d %s %d", when.day, months[month - 1], when.year);
-  std::snprintf(time, sizeof time, "%02d:%02d:%02d", when.hour, when.minute, when.second);
+  std::snprintf(date, sizeof date, "%d %s %d", when.Day, months[month - 1], when.Year);
+  std::snprintf(time, sizeof time, "%02d:%02d:%02d", when.Hour, when.Minute, when.Second);
   std::string out;
   Line(out, 0, "HEAD");
   Line(out, 1, "SOUR", "WIRLO");

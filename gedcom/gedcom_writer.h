@@ -11,10 +11,11 @@
 
 #include "gedcom/gedcom_model.h"
 #include "platform/clock.h"
+#include "version.h"
 
 namespace wirlo {
 
-constexpr const char* Gedcom_Tool_Version = "1.0";
+constexpr const char* Gedcom_Tool_Version = WIRLO_VERSION;
 
 // HEAD, dated when, and the submitter record the header points to.
 std::string Gedcom_Header(const LocalTime& when);

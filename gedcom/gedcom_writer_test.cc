@@ -9,16 +9,17 @@ GedcomDate Date(PafDateFields f, const char* text) { return GedcomDate{f, text};
 
 TEST(GedcomWriterTest, HeaderNamesWirloAndUtf8) {
   LocalTime when;
-  when.year = 2026;
-  when.month = 3;
-  when.day = 7;
-  when.hour = 9;
-  when.minute = 5;
-  when.second = 1;
+  when.Year = 2026;
+  when.Month = 3;
+  when.Day = 7;
+  when.Hour = 9;
+  when.Minute = 5;
+  when.Second = 1;
   EXPECT_EQ(Gedcom_Header(when),
             "0 HEAD\n"
             "1 SOUR WIRLO\n"
-            "2 VERS 1.0\n"
+            "2 VERS " WIRLO_VERSION
+            "\n"
             "2 NAME Wirlo\n"
             "1 DATE 7 MAR 2026\n"
             "2 TIME 09:05:01\n"

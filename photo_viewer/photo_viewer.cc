@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,24 @@
 #include "photo_viewer/photo_screen.h"
 #include "photo_viewer/picture.h"
 #include "photo_viewer/viewer_terminal.h"
+#include "version.h"
 
 namespace wirlo {
 namespace {
+
+const char* const Viewer_Usage =
+    "Usage: wirlo-photo [~]PICTURE\n"
+    "Shows one GIF or BMP picture in the terminal until a key is pressed. It is\n"
+    "the photo viewer of wirlo, which starts it as PHOTO.DRV ~RIN12.GIF; the\n"
+    "tilde is optional.\n"
+    "\n"
+    "  -h, --help     show this help\n"
+    "  --version      show the version\n"
+    "\n"
+    "Exit status: 0 shown, 1 not shown, 2 bad arguments.\n";
+
+// --help and --version on standard output.
+int Print(const char* text) { return fputs(text, stdout) >= 0 && fflush(stdout) == 0 ? 0 : 1; }
 
 // How long the terminal may take to say what it is.
 constexpr int Answer_Wait_Ms = 100;
@@ -62,5 +78,9 @@ int main(int argc, char** argv) {
     fprintf(stderr, "usage: PHOTO.DRV ~PICTURE.GIF  (a GIF or BMP file; the tilde is optional)\n");
     return 2;
   }
+  if (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0)
+    return wirlo::Print(wirlo::Viewer_Usage);
+  if (strcmp(argv[1], "--version") == 0)
+    return wirlo::Print("wirlo-photo (Wirlo) " WIRLO_VERSION "\n");
   return wirlo::Run_Viewer(argv[1]);
 }

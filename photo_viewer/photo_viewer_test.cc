@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "sample/sample_pictures.h"
+#include "version.h"
 
 namespace wirlo {
 namespace {
@@ -179,6 +180,23 @@ TEST_F(ViewerFolder, WrongArgumentCountGivesTheUsage) {
     EXPECT_EQ(2, run.status);
     EXPECT_EQ(0u, run.err.find("usage: PHOTO.DRV ~PICTURE.GIF"));
     EXPECT_EQ("", run.out);
+  }
+}
+
+TEST_F(ViewerFolder, HelpAndVersionAreNotTakenForPictures) {
+  struct Case {
+    const char* option;
+    const char* starts;
+  } cases[] = {
+      {"--help", "Usage: wirlo-photo [~]PICTURE\n"},
+      {"-h", "Usage: wirlo-photo [~]PICTURE\n"},
+      {"--version", "wirlo-photo (Wirlo) " WIRLO_VERSION "\n"},
+  };
+  for (const Case& c : cases) {
+    ViewerRun run = Run_Without_Terminal({c.option});
+    EXPECT_EQ(0, run.status) << c.option;
+    EXPECT_EQ(0u, run.out.find(c.starts)) << c.option << ": " << run.out;
+    EXPECT_EQ("", run.err) << c.option;
   }
 }
 

@@ -7,8 +7,8 @@
 namespace wirlo {
 
 struct LocalTime {
-  int year = 1994, month = 1, day = 1;  // month 1-12
-  int hour = 0, minute = 0, second = 0;
+  int Year = 1994, Month = 1, Day = 1;  // Month 1-12
+  int Hour = 0, Minute = 0, Second = 0;
 };
 
 class Clock {

@@ -8,7 +8,7 @@ namespace wirlo {
 
 namespace {
 
-const uint16_t kGlyphs[256] = {
+const uint16_t Glyphs[256] = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 00
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,  // 08
     0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,  // 10
@@ -50,14 +50,14 @@ using ReverseTable = std::array<std::pair<uint16_t, uint8_t>, 255>;
 ReverseTable Build_Reverse() {
   ReverseTable table;
   size_t n = 0;
-  for (int b = 1; b < 256; ++b) table[n++] = {kGlyphs[b], static_cast<uint8_t>(b)};
+  for (int b = 1; b < 256; ++b) table[n++] = {Glyphs[b], static_cast<uint8_t>(b)};
   std::sort(table.begin(), table.end());
   return table;
 }
 
 }  // namespace
 
-uint32_t Cp437_To_Unicode(uint8_t byte) { return kGlyphs[byte]; }
+uint32_t Cp437_To_Unicode(uint8_t byte) { return Glyphs[byte]; }
 
 void Append_Utf8(uint32_t cp, std::string& out) {
   if (cp < 0x80) {
@@ -77,7 +77,7 @@ void Append_Utf8(uint32_t cp, std::string& out) {
   }
 }
 
-void Append_Cp437_As_Utf8(uint8_t byte, std::string& out) { Append_Utf8(kGlyphs[byte], out); }
+void Append_Cp437_As_Utf8(uint8_t byte, std::string& out) { Append_Utf8(Glyphs[byte], out); }
 
 int Unicode_To_Cp437(uint32_t cp) {
   if (cp >= 0x20 && cp < 0x7F) return static_cast<int>(cp);

@@ -23,8 +23,6 @@ class NativePlatform {
   Platform& Services();
   // Names that are never created or emptied (the database files).
   void Protect_Names(const std::vector<std::string>& names);
-  // The path of the running program (argv0 as a fallback, may be null).
-  std::string Program_Path(const char* argv0);
 
   // Takes the terminal or console for the screen and keys.
   void Start();

@@ -2,7 +2,6 @@
 
 #include "platform/linux_platform.h"
 #include "platform/native_platform.h"
-#include "platform/program_path.h"
 
 namespace wirlo {
 
@@ -19,8 +18,6 @@ Platform& NativePlatform::Services() { return services_->linux_platform.platform
 void NativePlatform::Protect_Names(const std::vector<std::string>& names) {
   services_->linux_platform.files.Protected_Names = names;
 }
-
-std::string NativePlatform::Program_Path(const char* argv0) { return wirlo::Program_Path(argv0); }
 
 void NativePlatform::Start() { services_->linux_platform.terminal.Start(); }
 

@@ -10,9 +10,9 @@ namespace wirlo {
 namespace {
 
 // ANSI colour numbers of DOS colours 0-7 (DOS has blue at 1, ANSI at 4).
-const int kAnsiOfDos[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+const int Ansi_Of_Dos[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-const uint8_t kVga[16][3] = {
+const uint8_t Vga_Palette[16][3] = {
     {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
     {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
     {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
@@ -31,15 +31,15 @@ void Append_Colour(uint8_t colour, bool is_fg, ColourMode mode, std::string& out
   int c = colour & 0x0F;
   if (mode == ColourMode::Truecolor) {
     out += is_fg ? "38;2;" : "48;2;";
-    Append_Number(kVga[c][0], out);
+    Append_Number(Vga_Palette[c][0], out);
     out += ';';
-    Append_Number(kVga[c][1], out);
+    Append_Number(Vga_Palette[c][1], out);
     out += ';';
-    Append_Number(kVga[c][2], out);
+    Append_Number(Vga_Palette[c][2], out);
     return;
   }
   int base = is_fg ? (c < 8 ? 30 : 90) : (c < 8 ? 40 : 100);
-  Append_Number(base + kAnsiOfDos[c & 7], out);
+  Append_Number(base + Ansi_Of_Dos[c & 7], out);
 }
 
 void Append_Move(int row, int column, std::string& out) {
@@ -52,28 +52,28 @@ void Append_Move(int row, int column, std::string& out) {
 
 // The terminal's state while a frame is built.
 struct Pen {
-  int row = 0, column = 0;  // 0: unknown
-  bool colours_known = false;
-  uint8_t fg = Colour_Default, bg = Colour_Default;
+  int Row = 0, Column = 0;  // 0: unknown
+  bool Colours_Known = false;
+  uint8_t Fg = Colour_Default, Bg = Colour_Default;
 };
 
 void Draw_Cell(const Cell& cell, int row, int column, ColourMode mode, Pen& pen, std::string& out) {
-  if (pen.row != row || pen.column != column) Append_Move(row, column, out);
-  bool fg_changed = !pen.colours_known || pen.fg != cell.fg;
-  bool bg_changed = !pen.colours_known || pen.bg != cell.bg;
+  if (pen.Row != row || pen.Column != column) Append_Move(row, column, out);
+  bool fg_changed = !pen.Colours_Known || pen.Fg != cell.Fg;
+  bool bg_changed = !pen.Colours_Known || pen.Bg != cell.Bg;
   if (fg_changed || bg_changed) {
     out += "\x1b[";
-    if (fg_changed) Append_Colour(cell.fg, true, mode, out);
+    if (fg_changed) Append_Colour(cell.Fg, true, mode, out);
     if (fg_changed && bg_changed) out += ';';
-    if (bg_changed) Append_Colour(cell.bg, false, mode, out);
+    if (bg_changed) Append_Colour(cell.Bg, false, mode, out);
     out += 'm';
-    pen.colours_known = true;
-    pen.fg = cell.fg;
-    pen.bg = cell.bg;
+    pen.Colours_Known = true;
+    pen.Fg = cell.Fg;
+    pen.Bg = cell.Bg;
   }
-  Append_Cp437_As_Utf8(cell.ch, out);
-  pen.row = row;
-  pen.column = column + 1;
+  Append_Cp437_As_Utf8(cell.Ch, out);
+  pen.Row = row;
+  pen.Column = column + 1;
 }
 
 // The grid's cursor, kept on the grid so the terminal never scrolls.
@@ -108,7 +108,7 @@ std::string Render_Frame(const ScreenGrid* previous, const ScreenGrid& current,
       const Cell& cell = current.At(row, column);
       if (!full && cell == previous->At(row, column)) continue;
       if (out.empty()) out += "\x1b[?25l";  // hide the cursor while drawing
-      Draw_Cell(cell, row, column, target.colours, pen, out);
+      Draw_Cell(cell, row, column, target.Colours, pen, out);
     }
   }
   bool cursor_moved = full || previous->Cursor_Row() != current.Cursor_Row() ||
@@ -116,7 +116,7 @@ std::string Render_Frame(const ScreenGrid* previous, const ScreenGrid& current,
   if (out.empty() && !cursor_moved) return out;
   // The terminal's own colours around the cursor, in case something outside
   // the grid (a resize, a child) draws with the current pen.
-  if (pen.colours_known) out += "\x1b[0m";
+  if (pen.Colours_Known) out += "\x1b[0m";
   Place_Cursor(current, out);
   out += "\x1b[?25h";
   return out;
@@ -129,9 +129,9 @@ std::string Render_Too_Small(const ScreenGrid& grid, const RenderTarget& target)
   out += 'x';
   Append_Number(grid.Rows(), out);
   out += " (it is ";
-  Append_Number(target.columns, out);
+  Append_Number(target.Columns, out);
   out += 'x';
-  Append_Number(target.rows, out);
+  Append_Number(target.Rows, out);
   out += ").";
   return out;
 }

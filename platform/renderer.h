@@ -22,11 +22,11 @@ ColourMode Colour_Mode_From_Env(const char* colorterm);
 // What the grid is drawn on. A size of 0 is unknown (output not a terminal)
 // and is taken as large enough.
 struct RenderTarget {
-  ColourMode colours = ColourMode::Ansi16;
-  int columns = 0;
-  int rows = 0;
+  ColourMode Colours = ColourMode::Ansi16;
+  int Columns = 0;
+  int Rows = 0;
   bool Too_Small_For(const ScreenGrid& grid) const {
-    return columns > 0 && rows > 0 && (columns < grid.Columns() || rows < grid.Rows());
+    return Columns > 0 && Rows > 0 && (Columns < grid.Columns() || Rows < grid.Rows());
   }
 };
 

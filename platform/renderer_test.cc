@@ -21,8 +21,8 @@ std::string Without_Sequences(const std::string& out) {
   return text;
 }
 
-const RenderTarget kAnsi{ColourMode::Ansi16, 80, 25};
-const RenderTarget kTrue{ColourMode::Truecolor, 80, 25};
+const RenderTarget Ansi_Target{ColourMode::Ansi16, 80, 25};
+const RenderTarget Truecolor_Target{ColourMode::Truecolor, 80, 25};
 
 TEST(Renderer, DataBytesNeverReachTheTerminalAsControlCodes) {
   ScreenGrid grid(32, 8);
@@ -30,7 +30,7 @@ TEST(Renderer, DataBytesNeverReachTheTerminalAsControlCodes) {
     grid.Set_Cursor(b / 32 + 1, b % 32 + 1);
     grid.Write_Text(std::string(1, static_cast<char>(b)));
   }
-  std::string text = Without_Sequences(Render_Frame(nullptr, grid, kAnsi));
+  std::string text = Without_Sequences(Render_Frame(nullptr, grid, Ansi_Target));
   for (unsigned char c : text) EXPECT_FALSE(c < 0x20 || c == 0x7F) << "control byte " << int(c);
   EXPECT_NE(text.find("\u2190"), std::string::npos);  // 0x1B as its arrow
   EXPECT_NE(text.find("\u2302"), std::string::npos);  // 0x7F
@@ -41,7 +41,7 @@ TEST(Renderer, FullFrameClearsAndPaintsEveryCell) {
   ScreenGrid grid(10, 3);
   grid.Set_Cursor(2, 3);
   grid.Write_Text("Hi");
-  std::string out = Render_Frame(nullptr, grid, kAnsi);
+  std::string out = Render_Frame(nullptr, grid, Ansi_Target);
   EXPECT_NE(out.find("\x1b[2J"), std::string::npos);
   EXPECT_EQ(Without_Sequences(out), std::string(10, ' ') + "  Hi      " + std::string(10, ' '));
   // The cursor ends where the grid has it: row 2, column 5.
@@ -57,23 +57,23 @@ TEST(Renderer, OnlyChangedCellsAreSent) {
   after.Set_Cursor(10, 40);
   after.Write_Text("Q");
   after.Set_Cursor(1, 1);
-  std::string out = Render_Frame(&before, after, kAnsi);
+  std::string out = Render_Frame(&before, after, Ansi_Target);
   EXPECT_EQ(Without_Sequences(out), "Q");
   EXPECT_NE(out.find("\x1b[10;40H"), std::string::npos);
   EXPECT_EQ(out.find("\x1b[2J"), std::string::npos);
 
   // Nothing changed: nothing sent. Only the cursor moved: only a move.
-  EXPECT_EQ(Render_Frame(&after, after, kAnsi), "");
+  EXPECT_EQ(Render_Frame(&after, after, Ansi_Target), "");
   ScreenGrid moved = after;
   moved.Set_Cursor(5, 6);
-  std::string move = Render_Frame(&after, moved, kAnsi);
+  std::string move = Render_Frame(&after, moved, Ansi_Target);
   EXPECT_EQ(Without_Sequences(move), "");
   EXPECT_NE(move.find("\x1b[5;6H"), std::string::npos);
 }
 
 TEST(Renderer, AnotherSizeRepaintsWhole) {
   ScreenGrid small(40, 10), large(80, 25);
-  std::string out = Render_Frame(&small, large, kAnsi);
+  std::string out = Render_Frame(&small, large, Ansi_Target);
   EXPECT_NE(out.find("\x1b[2J"), std::string::npos);
   EXPECT_EQ(Without_Sequences(out).size(), 80u * 25u);
 }
@@ -85,14 +85,14 @@ TEST(Renderer, ColoursInBothModes) {
     uint8_t fg, bg;
     const char* sgr;
   } cases[] = {
-      {"white on blue", kAnsi, 7, 1, "\x1b[37;44m"},
-      {"yellow on blue", kAnsi, 14, 1, "\x1b[93;44m"},
-      {"red on brown", kAnsi, 4, 6, "\x1b[31;43m"},
-      {"light blue on light red", kAnsi, 9, 12, "\x1b[94;101m"},
-      {"black on cyan", kAnsi, 0, 3, "\x1b[30;46m"},
-      {"terminal default", kAnsi, Colour_Default, Colour_Default, "\x1b[39;49m"},
-      {"truecolor yellow on blue", kTrue, 14, 1, "\x1b[38;2;255;255;85;48;2;0;0;170m"},
-      {"truecolor brown on default", kTrue, 6, Colour_Default, "\x1b[38;2;170;85;0;49m"},
+      {"white on blue", Ansi_Target, 7, 1, "\x1b[37;44m"},
+      {"yellow on blue", Ansi_Target, 14, 1, "\x1b[93;44m"},
+      {"red on brown", Ansi_Target, 4, 6, "\x1b[31;43m"},
+      {"light blue on light red", Ansi_Target, 9, 12, "\x1b[94;101m"},
+      {"black on cyan", Ansi_Target, 0, 3, "\x1b[30;46m"},
+      {"terminal default", Ansi_Target, Colour_Default, Colour_Default, "\x1b[39;49m"},
+      {"truecolor yellow on blue", Truecolor_Target, 14, 1, "\x1b[38;2;255;255;85;48;2;0;0;170m"},
+      {"truecolor brown on default", Truecolor_Target, 6, Colour_Default, "\x1b[38;2;170;85;0;49m"},
   };
   for (const Case& c : cases) {
     ScreenGrid grid(4, 1);

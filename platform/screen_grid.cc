@@ -12,8 +12,8 @@ ScreenGrid::ScreenGrid(int columns, int rows)
 
 void ScreenGrid::Clear() {
   Cell blank;
-  blank.fg = fg_;
-  blank.bg = bg_;
+  blank.Fg = fg_;
+  blank.Bg = bg_;
   for (Cell& c : cells_) c = blank;
   cursor_row_ = 1;
   cursor_column_ = 1;
@@ -86,7 +86,7 @@ std::string ScreenGrid::Row_Text(int row) const { return Text_At(row, 1, columns
 
 std::string ScreenGrid::Text_At(int row, int column, int length) const {
   std::string out;
-  for (int c = column; c < column + length; ++c) out.push_back(static_cast<char>(At(row, c).ch));
+  for (int c = column; c < column + length; ++c) out.push_back(static_cast<char>(At(row, c).Ch));
   return out;
 }
 

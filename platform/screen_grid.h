@@ -17,10 +17,10 @@ namespace wirlo {
 constexpr uint8_t Colour_Default = 16;
 
 struct Cell {
-  uint8_t ch = ' ';
-  uint8_t fg = Colour_Default;
-  uint8_t bg = Colour_Default;
-  bool operator==(const Cell& o) const { return ch == o.ch && fg == o.fg && bg == o.bg; }
+  uint8_t Ch = ' ';
+  uint8_t Fg = Colour_Default;
+  uint8_t Bg = Colour_Default;
+  bool operator==(const Cell& o) const { return Ch == o.Ch && Fg == o.Fg && Bg == o.Bg; }
   bool operator!=(const Cell& o) const { return !(*this == o); }
 };
 

@@ -15,8 +15,8 @@ TEST(ScreenGridTest, WritesClipAtTheRightEdgeAndKeepControlBytesAsGlyphs) {
   grid.Write_Text(std::string("ab\x1b\nXYZ", 7));
   EXPECT_EQ(grid.Text_At(2, 8, 3), std::string("ab\x1b"));
   EXPECT_EQ(grid.Row_Text(3), std::string(10, ' '));  // no wrap, no line feed
-  EXPECT_EQ(grid.At(2, 9).fg, 14);
-  EXPECT_EQ(grid.At(2, 9).bg, 1);
+  EXPECT_EQ(grid.At(2, 9).Fg, 14);
+  EXPECT_EQ(grid.At(2, 9).Bg, 1);
   EXPECT_EQ(grid.Cursor_Column(), 11);
 }
 
@@ -48,7 +48,7 @@ TEST(ScreenGridTest, ClearUsesTheColoursInForceAndHomesTheCursor) {
   EXPECT_EQ(grid.Set_Back_Colour(1), Colour_Default);
   grid.Set_Cursor(2, 3);
   grid.Clear();
-  EXPECT_EQ(grid.At(2, 4).bg, 1);
+  EXPECT_EQ(grid.At(2, 4).Bg, 1);
   EXPECT_EQ(grid.Cursor_Row(), 1);
   EXPECT_EQ(grid.Cursor_Column(), 1);
 }

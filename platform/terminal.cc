@@ -24,25 +24,25 @@ namespace {
 
 // What the signal handlers need, in plain globals: there is one terminal.
 struct TerminalSignals {
-  volatile sig_atomic_t stop_signal = 0;
-  volatile sig_atomic_t resized = 0;
-  volatile sig_atomic_t resumed = 0;
+  volatile sig_atomic_t Stop_Signal = 0;
+  volatile sig_atomic_t Resized = 0;
+  volatile sig_atomic_t Resumed = 0;
   // Raw mode and the alternate screen are in force; Restore_Now undoes them.
-  volatile sig_atomic_t active = 0;
-  volatile sig_atomic_t child_running = 0;
-  volatile pid_t child_pid = 0;
+  volatile sig_atomic_t Active = 0;
+  volatile sig_atomic_t Child_Running = 0;
+  volatile pid_t Child_Pid = 0;
   // Part of a frame is written: its end may be inside an escape sequence.
-  volatile sig_atomic_t mid_frame = 0;
+  volatile sig_atomic_t Mid_Frame = 0;
   // Writes failed with EIO: the terminal is gone.
-  volatile sig_atomic_t output_gone = 0;
-  int in_fd = 0, out_fd = 1;
-  bool in_tty = false;
-  struct termios saved, raw;
-  int wake[2] = {-1, -1};  // written by the handlers to end a poll()
-  char close_bytes[64];
-  size_t close_length = 0;
-  char open_bytes[64];
-  size_t open_length = 0;
+  volatile sig_atomic_t Output_Gone = 0;
+  int In_Fd = 0, Out_Fd = 1;
+  bool In_Tty = false;
+  struct termios Saved, Raw;
+  int Wake_Pipe[2] = {-1, -1};  // written by the handlers to end a poll()
+  char Close_Bytes[64];
+  size_t Close_Length = 0;
+  char Open_Bytes[64];
+  size_t Open_Length = 0;
 };
 
 TerminalSignals g;
@@ -53,10 +53,10 @@ constexpr int Close_Wait_Ms = 250;
 constexpr int Stop_Wait_Ms = 400;
 
 // Ctrl-\ counts as Ctrl-C.
-const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+const int Stop_Signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 // Signals that would end the process at once: the crash signals and every
 // other one whose default action is to terminate.
-const int kFatalSignals[] = {
+const int Fatal_Signals[] = {
     SIGSEGV,   SIGABRT, SIGBUS,  SIGFPE,    SIGILL,  SIGSYS,  SIGTRAP, SIGUSR1,
     SIGUSR2,   SIGALRM, SIGPROF, SIGVTALRM, SIGXCPU, SIGXFSZ, SIGPOLL,
 #ifdef SIGPWR
@@ -66,7 +66,7 @@ const int kFatalSignals[] = {
     SIGSTKFLT,
 #endif
 };
-const int kOtherSignals[] = {SIGWINCH, SIGTSTP, SIGCONT, SIGPIPE};
+const int Other_Signals[] = {SIGWINCH, SIGTSTP, SIGCONT, SIGPIPE};
 struct sigaction g_old_actions[NSIG];
 bool g_saved[NSIG];
 
@@ -82,7 +82,7 @@ int64_t Monotonic_Ms() {
 
 void Drain_Wake() {
   char drain[64];
-  while (read(g.wake[0], drain, sizeof drain) > 0) {
+  while (read(g.Wake_Pipe[0], drain, sizeof drain) > 0) {
   }
 }
 
@@ -92,9 +92,9 @@ void Drain_Wake() {
 bool Write_Out(const char* bytes, size_t length, int64_t deadline, bool stop_wait) {
   bool blocked_again = false;
   while (length > 0) {
-    if (g.output_gone) return false;
-    if (stop_wait && g.stop_signal) return false;
-    ssize_t n = write(g.out_fd, bytes, length);
+    if (g.Output_Gone) return false;
+    if (stop_wait && g.Stop_Signal) return false;
+    ssize_t n = write(g.Out_Fd, bytes, length);
     if (n > 0) {
       bytes += n;
       length -= static_cast<size_t>(n);
@@ -112,17 +112,17 @@ bool Write_Out(const char* bytes, size_t length, int64_t deadline, bool stop_wai
       // A stopped terminal (Ctrl-S) says it can take more and then does
       // not: after such a refusal only the wake-up pipe is watched a while.
       if (blocked_again && (timeout < 0 || timeout > 20)) timeout = 20;
-      struct pollfd fds[2] = {{g.out_fd, static_cast<short>(blocked_again ? 0 : POLLOUT), 0},
-                              {g.wake[0], POLLIN, 0}};
-      int ready = poll(fds, g.wake[0] >= 0 ? 2 : 1, timeout);
-      if (ready > 0 && g.wake[0] >= 0 && (fds[1].revents & POLLIN)) Drain_Wake();
+      struct pollfd fds[2] = {{g.Out_Fd, static_cast<short>(blocked_again ? 0 : POLLOUT), 0},
+                              {g.Wake_Pipe[0], POLLIN, 0}};
+      int ready = poll(fds, g.Wake_Pipe[0] >= 0 ? 2 : 1, timeout);
+      if (ready > 0 && g.Wake_Pipe[0] >= 0 && (fds[1].revents & POLLIN)) Drain_Wake();
       blocked_again = ready > 0 && (fds[0].revents & POLLOUT);
       continue;
     }
     // EIO: the terminal is gone although no SIGHUP came; taken as one.
     if (n < 0 && errno == EIO) {
-      g.output_gone = 1;
-      if (g.stop_signal == 0) g.stop_signal = SIGHUP;
+      g.Output_Gone = 1;
+      if (g.Stop_Signal == 0) g.Stop_Signal = SIGHUP;
     }
     return false;
   }
@@ -130,9 +130,9 @@ bool Write_Out(const char* bytes, size_t length, int64_t deadline, bool stop_wai
 }
 
 void Wake() {
-  if (g.wake[1] >= 0) {
+  if (g.Wake_Pipe[1] >= 0) {
     char b = 1;
-    ssize_t ignored = write(g.wake[1], &b, 1);
+    ssize_t ignored = write(g.Wake_Pipe[1], &b, 1);
     (void)ignored;
   }
 }
@@ -142,41 +142,41 @@ void Wake() {
 // are set at once (TCSANOW): waiting for the output to drain could wait
 // for ever.
 void Restore_Now() {
-  if (!g.active) return;
-  g.active = 0;
+  if (!g.Active) return;
+  g.Active = 0;
   int64_t deadline = Monotonic_Ms() + Close_Wait_Ms;
-  if (g.mid_frame) Write_Out("\x18", 1, deadline, false);
-  g.mid_frame = 0;
-  Write_Out(g.close_bytes, g.close_length, deadline, false);
-  if (g.in_tty) tcsetattr(g.in_fd, TCSANOW, &g.saved);
+  if (g.Mid_Frame) Write_Out("\x18", 1, deadline, false);
+  g.Mid_Frame = 0;
+  Write_Out(g.Close_Bytes, g.Close_Length, deadline, false);
+  if (g.In_Tty) tcsetattr(g.In_Fd, TCSANOW, &g.Saved);
 }
 
 void Enter_Now() {
-  if (g.in_tty) tcsetattr(g.in_fd, TCSANOW, &g.raw);
-  Write_Out(g.open_bytes, g.open_length, Monotonic_Ms() + Close_Wait_Ms, false);
-  g.active = 1;
+  if (g.In_Tty) tcsetattr(g.In_Fd, TCSANOW, &g.Raw);
+  Write_Out(g.Open_Bytes, g.Open_Length, Monotonic_Ms() + Close_Wait_Ms, false);
+  g.Active = 1;
 }
 
 void On_Stop_Signal(int sig) {
   int saved_errno = errno;
   // Ctrl-C and Ctrl-\ while the photo viewer runs are meant for the viewer.
   bool keyboard = sig == SIGINT || sig == SIGQUIT;
-  if (!(g.child_running && keyboard) && g.stop_signal == 0) g.stop_signal = sig;
+  if (!(g.Child_Running && keyboard) && g.Stop_Signal == 0) g.Stop_Signal = sig;
   Wake();
   errno = saved_errno;
 }
 
 void On_Resize(int) {
   int saved_errno = errno;
-  g.resized = 1;
+  g.Resized = 1;
   Wake();
   errno = saved_errno;
 }
 
 void On_Continue(int) {
   int saved_errno = errno;
-  if (g.active && g.in_tty) tcsetattr(g.in_fd, TCSANOW, &g.raw);
-  g.resumed = 1;
+  if (g.Active && g.In_Tty) tcsetattr(g.In_Fd, TCSANOW, &g.Raw);
+  g.Resumed = 1;
   Wake();
   errno = saved_errno;
 }
@@ -186,7 +186,7 @@ void Install(int sig, void (*handler)(int), int flags = 0);
 // Ctrl-Z: give the terminal back, stop, and take it again when continued.
 void On_Suspend(int sig) {
   int saved_errno = errno;
-  bool was_active = g.active;
+  bool was_active = g.Active;
   Restore_Now();
   signal(SIGTSTP, SIG_DFL);
   sigset_t set;
@@ -197,7 +197,7 @@ void On_Suspend(int sig) {
   // Continued.
   Install(SIGTSTP, On_Suspend);
   if (was_active) Enter_Now();
-  g.resumed = 1;
+  g.Resumed = 1;
   Wake();
   errno = saved_errno;
 }
@@ -206,9 +206,9 @@ void On_Suspend(int sig) {
 // given back and the log's buffered lines written, then the signal is
 // raised again with its default action. Nothing here allocates.
 void On_Fatal_Signal(int sig) {
-  if (g.child_pid > 0) {
-    kill(g.child_pid, SIGKILL);
-    g.active = 1;  // the viewer may have left any modes: ours are set again
+  if (g.Child_Pid > 0) {
+    kill(g.Child_Pid, SIGKILL);
+    g.Active = 1;  // the viewer may have left any modes: ours are set again
   }
   Restore_Now();
   Write_Out_Log_From_Signal();
@@ -250,7 +250,7 @@ int64_t Now_Ms() {
 }  // namespace
 
 LinuxTerminal::LinuxTerminal(int input_fd, int output_fd) : in_fd_(input_fd), out_fd_(output_fd) {
-  target_.colours = Colour_Mode_From_Env(getenv("COLORTERM"));
+  target_.Colours = Colour_Mode_From_Env(getenv("COLORTERM"));
 }
 
 LinuxTerminal::~LinuxTerminal() {
@@ -272,27 +272,28 @@ void LinuxTerminal::Start() {
     int fd = open(path, O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (fd >= 0) own_out_fd_ = out_fd_ = fd;
   }
-  g.in_fd = in_fd_;
-  g.out_fd = out_fd_;
-  g.stop_signal = 0;
-  g.resized = 0;
-  g.resumed = 0;
-  g.output_gone = 0;
-  g.mid_frame = 0;
-  Set_Bytes(Render_Close(), g.close_bytes, g.close_length);
-  Set_Bytes(Render_Open(), g.open_bytes, g.open_length);
-  input_is_tty_ = isatty(in_fd_) && tcgetattr(in_fd_, &g.saved) == 0;
-  g.in_tty = input_is_tty_;
+  g.In_Fd = in_fd_;
+  g.Out_Fd = out_fd_;
+  g.Stop_Signal = 0;
+  g.Resized = 0;
+  g.Resumed = 0;
+  g.Output_Gone = 0;
+  g.Mid_Frame = 0;
+  Set_Bytes(Render_Close(), g.Close_Bytes, g.Close_Length);
+  Set_Bytes(Render_Open(), g.Open_Bytes, g.Open_Length);
+  input_is_tty_ = isatty(in_fd_) && tcgetattr(in_fd_, &g.Saved) == 0;
+  g.In_Tty = input_is_tty_;
   if (input_is_tty_) {
-    g.raw = g.saved;
+    g.Raw = g.Saved;
     // Keys one at a time without echo; ISIG stays, so Ctrl-C and Ctrl-Z signal.
-    g.raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-    g.raw.c_lflag |= ISIG;
-    g.raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
-    g.raw.c_cc[VMIN] = 1;
-    g.raw.c_cc[VTIME] = 0;
+    g.Raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+    g.Raw.c_lflag |= ISIG;
+    g.Raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
+    g.Raw.c_cc[VMIN] = 1;
+    g.Raw.c_cc[VTIME] = 0;
   }
-  if (g.wake[0] < 0 && pipe2(g.wake, O_CLOEXEC | O_NONBLOCK) != 0) g.wake[0] = g.wake[1] = -1;
+  if (g.Wake_Pipe[0] < 0 && pipe2(g.Wake_Pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    g.Wake_Pipe[0] = g.Wake_Pipe[1] = -1;
 
   // One already in place (a sanitizer's) is kept.
   stack_t alternate;
@@ -303,12 +304,12 @@ void LinuxTerminal::Start() {
     sigaltstack(&alternate, nullptr);
   }
 
-  for (int sig : kStopSignals) Save_Action(sig);
-  for (int sig : kFatalSignals) Save_Action(sig);
+  for (int sig : Stop_Signals) Save_Action(sig);
+  for (int sig : Fatal_Signals) Save_Action(sig);
   for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Save_Action(sig);
-  for (int sig : kOtherSignals) Save_Action(sig);
-  for (int sig : kStopSignals) Install(sig, On_Stop_Signal);
-  for (int sig : kFatalSignals) Install(sig, On_Fatal_Signal, SA_ONSTACK);
+  for (int sig : Other_Signals) Save_Action(sig);
+  for (int sig : Stop_Signals) Install(sig, On_Stop_Signal);
+  for (int sig : Fatal_Signals) Install(sig, On_Fatal_Signal, SA_ONSTACK);
   for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Install(sig, On_Fatal_Signal);
   Install(SIGWINCH, On_Resize);
   Install(SIGCONT, On_Continue);
@@ -324,7 +325,7 @@ void LinuxTerminal::Restore() {
   if (!started_ || closed_) return;
   closed_ = true;
   Restore_Now();
-  g.child_running = 0;
+  g.Child_Running = 0;
   for (int sig = 1; sig < NSIG; ++sig)
     if (g_saved[sig]) {
       sigaction(sig, &g_old_actions[sig], nullptr);
@@ -332,26 +333,26 @@ void LinuxTerminal::Restore() {
     }
 }
 
-int LinuxTerminal::Stop_Signal() const { return g.stop_signal; }
+int LinuxTerminal::Stop_Signal() const { return g.Stop_Signal; }
 
 void LinuxTerminal::Suspend_For_Child() {
   if (!started_ || closed_) return;
-  g.child_running = 1;
+  g.Child_Running = 1;
   Restore_Now();
 }
 
 void LinuxTerminal::Resume_After_Child() {
   if (!started_ || closed_) return;
-  g.child_running = 0;
+  g.Child_Running = 0;
   Enter_Now();
   Read_Size();
   shown_.reset();
   showing_notice_ = false;
-  if (!g.stop_signal) Repaint();  // else the program is about to end
+  if (!g.Stop_Signal) Repaint();  // else the program is about to end
 }
 
 bool LinuxTerminal::Wait_For_Child(pid_t pid, int* status) {
-  g.child_pid = pid;
+  g.Child_Pid = pid;
   // The child's end is seen through a pidfd where the kernel has them,
   // else by looking every 50 ms.
   int pidfd = -1;
@@ -370,7 +371,7 @@ bool LinuxTerminal::Wait_For_Child(pid_t pid, int* status) {
     if (waited < 0 && errno != EINTR) break;
     // SIGTERM and SIGHUP are passed on; a viewer that outlives them by a
     // second is killed. Ctrl-C reaches the viewer from the keyboard.
-    int sig = g.stop_signal;
+    int sig = g.Stop_Signal;
     if (passed_on == 0 && (sig == SIGTERM || sig == SIGHUP)) {
       kill(pid, sig);
       passed_on = sig;
@@ -388,29 +389,29 @@ bool LinuxTerminal::Wait_For_Child(pid_t pid, int* status) {
       }
       if (timeout < 0 || timeout > left) timeout = static_cast<int>(left);
     }
-    struct pollfd fds[2] = {{g.wake[0], POLLIN, 0}, {pidfd, POLLIN, 0}};
+    struct pollfd fds[2] = {{g.Wake_Pipe[0], POLLIN, 0}, {pidfd, POLLIN, 0}};
     int ready = poll(fds, 2, timeout);
     if (ready > 0 && (fds[0].revents & POLLIN)) Drain_Wake();
   }
   if (pidfd >= 0) close(pidfd);
-  g.child_pid = 0;
+  g.Child_Pid = 0;
   return reaped;
 }
 
 void LinuxTerminal::Write_All(const std::string& bytes) {
   // After a stop signal what is left to show may wait only a moment; a
   // frame under way when the signal comes is dropped.
-  bool stopping = g.stop_signal != 0;
+  bool stopping = g.Stop_Signal != 0;
   int64_t deadline = -1;
   if (stopping) {
     if (stop_deadline_ < 0) stop_deadline_ = Monotonic_Ms() + Stop_Wait_Ms;
     deadline = stop_deadline_;
   }
   // A cut frame may have left an escape sequence open: CAN ends it.
-  if (g.mid_frame && !Write_Out("\x18", 1, deadline, !stopping)) return;
-  g.mid_frame = 1;
+  if (g.Mid_Frame && !Write_Out("\x18", 1, deadline, !stopping)) return;
+  g.Mid_Frame = 1;
   if (Write_Out(bytes.data(), bytes.size(), deadline, !stopping))
-    g.mid_frame = 0;
+    g.Mid_Frame = 0;
   else
     shown_.reset();  // what the terminal shows is not known any more
 }
@@ -419,17 +420,17 @@ void LinuxTerminal::Read_Size() {
   struct winsize ws;
   // Only the output's size matters: frames written to a file always fit.
   if (ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
-    target_.columns = ws.ws_col;
-    target_.rows = ws.ws_row;
+    target_.Columns = ws.ws_col;
+    target_.Rows = ws.ws_row;
   } else {
-    target_.columns = target_.rows = 0;
+    target_.Columns = target_.Rows = 0;
   }
 }
 
 void LinuxTerminal::Handle_Events() {
-  if (g.resized || g.resumed) {
-    g.resized = 0;
-    g.resumed = 0;
+  if (g.Resized || g.Resumed) {
+    g.Resized = 0;
+    g.Resumed = 0;
     Read_Size();
     shown_.reset();
     showing_notice_ = false;
@@ -448,7 +449,7 @@ void LinuxTerminal::Show(const ScreenGrid& grid) {
   if (&grid != &last_) last_ = grid;
   have_last_ = true;
   last_render_ms_ = Now_Ms();
-  if (!g.active) return;  // not started, given to a child, or restored
+  if (!g.Active) return;  // not started, given to a child, or restored
   if (target_.Too_Small_For(grid)) {
     if (!showing_notice_) Write_All(Render_Too_Small(grid, target_));
     showing_notice_ = true;
@@ -466,7 +467,7 @@ void LinuxTerminal::Show(const ScreenGrid& grid) {
 bool LinuxTerminal::Tick(const ScreenGrid& grid) {
   // Reading the clock on every call would cost more than the work it paces.
   if ((++tick_count_ & 63) == 0 && Now_Ms() - last_render_ms_ >= 33) Show(grid);
-  return g.stop_signal != 0;
+  return g.Stop_Signal != 0;
 }
 
 int LinuxTerminal::Stop_Key() {
@@ -477,8 +478,8 @@ int LinuxTerminal::Stop_Key() {
 int LinuxTerminal::Read_Key() {
   if (final_key_ != 0) return final_key_;
   for (;;) {
-    if (g.stop_signal) return Stop_Key();
-    if (g.resized || g.resumed) {
+    if (g.Stop_Signal) return Stop_Key();
+    if (g.Resized || g.Resumed) {
       Handle_Events();
       Repaint();
     }
@@ -488,9 +489,9 @@ int LinuxTerminal::Read_Key() {
       final_key_ = Key_End;
       return Key_End;
     }
-    struct pollfd fds[2] = {{in_fd_, POLLIN, 0}, {g.wake[0], POLLIN, 0}};
+    struct pollfd fds[2] = {{in_fd_, POLLIN, 0}, {g.Wake_Pipe[0], POLLIN, 0}};
     int timeout = decoder_.Has_Pending() ? Escape_Timeout_Ms : -1;
-    int ready = poll(fds, g.wake[0] >= 0 ? 2 : 1, timeout);
+    int ready = poll(fds, g.Wake_Pipe[0] >= 0 ? 2 : 1, timeout);
     if (ready < 0) {
       if (errno != EINTR) input_ended_ = true;
       continue;
@@ -500,7 +501,7 @@ int LinuxTerminal::Read_Key() {
       if (key != Key_None) return key;
       continue;
     }
-    if (g.wake[0] >= 0 && (fds[1].revents & POLLIN)) Drain_Wake();
+    if (g.Wake_Pipe[0] >= 0 && (fds[1].revents & POLLIN)) Drain_Wake();
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
       char bytes[512];
       ssize_t n = read(in_fd_, bytes, sizeof bytes);

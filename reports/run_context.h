@@ -12,13 +12,16 @@
 #include "console/report_channel.h"
 #include "paf/paf_database.h"
 #include "platform/platform.h"
+#include "version.h"
 
 namespace wirlo {
 
-// The banner line of the title bars.
-constexpr const char* Banner_Text = "Wirlo 1.0 - Reports for PAF 2 Genealogy Databases";
+// The banner line of the title bars, naming the release.
+constexpr const char* Banner_Text =
+    "Wirlo " WIRLO_RELEASE " - Reports for PAF 2 Genealogy Databases";
 
-// The nine one-character settings of the file beside the program.
+// The nine one-character settings of the file beside the program, or of the
+// user's own settings file when none lies beside it.
 struct Settings {
   // Character codes 0-255 in file order, -1 past the end of the file, all 0
   // when no settings file was read.

@@ -52,11 +52,11 @@ TEST_F(InfoScreensTest, EveryScreenHasItsCentredTitleAndTheYellowFooter) {
     EXPECT_EQ(seen.Text_At(2, 3, 76),
               std::string(before, ' ') + c.title + std::string(76 - before - c.title.size(), ' '));
     EXPECT_EQ(seen.Text_At(25, 55, 26), " <Press ENTER to Proceed> ");
-    for (int column = 56; column <= 79; ++column) EXPECT_EQ(seen.At(25, column).fg, Colour_Yellow);
+    for (int column = 56; column <= 79; ++column) EXPECT_EQ(seen.At(25, column).Fg, Colour_Yellow);
     for (int row = 4; row <= 24; ++row) {
-      EXPECT_EQ(seen.At(row, 1).ch, ' ') << "row " << row;
-      EXPECT_EQ(seen.At(row, 80).ch, ' ') << "row " << row;
-      EXPECT_EQ(seen.At(row, 2).fg, Colour_White) << "row " << row;
+      EXPECT_EQ(seen.At(row, 1).Ch, ' ') << "row " << row;
+      EXPECT_EQ(seen.At(row, 80).Ch, ' ') << "row " << row;
+      EXPECT_EQ(seen.At(row, 2).Fg, Colour_White) << "row " << row;
     }
     // The key is not echoed; the footer stays, the colour is white again.
     EXPECT_EQ(grid, seen);
@@ -85,8 +85,8 @@ TEST_F(InfoScreensTest, CheatSheetRows) {
   };
   ScreenGrid seen = Shown(Show_Cheat_Sheet);
   for (const Case& c : cases) EXPECT_EQ(Line(seen, c.row), c.text) << "row " << c.row;
-  for (int row : {7, 9, 11, 14, 18, 22, 23}) EXPECT_EQ(seen.At(row, 14).ch, '-') << "row " << row;
-  EXPECT_EQ(seen.At(20, 79).ch, 'r');  // the longest line ends in column 79
+  for (int row : {7, 9, 11, 14, 18, 22, 23}) EXPECT_EQ(seen.At(row, 14).Ch, '-') << "row " << row;
+  EXPECT_EQ(seen.At(20, 79).Ch, 'r');  // the longest line ends in column 79
 }
 
 TEST_F(InfoScreensTest, WelcomeScreenIntroducesWirloAsAnAddOn) {

@@ -56,7 +56,7 @@ TEST_F(CommandLoopTest, UnknownCommandsShowInvalidCommandWithTheLowerCasedLine) 
     EXPECT_EQ(Run_Wirlo(local_app, Program_Path), 0);
     ASSERT_EQ(seen.size(), c.typed.size() + 2);
     EXPECT_EQ(seen.back().Text_At(12, 20, 37), Padded(c.shown, 37));
-    EXPECT_EQ(seen.back().At(12, 19).ch, 0xB3);
+    EXPECT_EQ(seen.back().At(12, 19).Ch, 0xB3);
     EXPECT_EQ(seen.back().Text_At(4, 2, 12), "Enter RIN, M");  // the prompt stays behind the popup
   }
 }
@@ -87,8 +87,8 @@ TEST_F(CommandLoopTest, XEndsWithSeeYaAndStatusZero) {
     EXPECT_EQ(Run_Wirlo(local_app, Program_Path), 0);
     EXPECT_TRUE(local.keys.keys.empty());  // the goodbye waited for its key
     EXPECT_EQ(at_goodbye.Text_At(1, 1, 10), "See Ya!   ");
-    EXPECT_EQ(at_goodbye.At(1, 1).fg, Colour_Default);
-    EXPECT_EQ(at_goodbye.At(1, 1).bg, Colour_Default);
+    EXPECT_EQ(at_goodbye.At(1, 1).Fg, Colour_Default);
+    EXPECT_EQ(at_goodbye.At(1, 1).Bg, Colour_Default);
     EXPECT_EQ(at_goodbye.Text_At(2, 1, 80), std::string(80, ' '));
   }
 }

@@ -39,6 +39,15 @@ class DosTextReader {
   bool ended_ = false;
 };
 
+// False when the file cannot be opened; settings are then left as they are.
+bool Read_Settings_File(FileSystem& files, const std::string& name, Settings& settings) {
+  ReadHandle file(files, name);
+  if (!file.Is_Open()) return false;
+  DosTextReader reader(file);
+  for (int& value : settings.Values) value = reader.Next();
+  return true;
+}
+
 }  // namespace
 
 std::string Settings_File_Name(const std::string& program_path) {
@@ -50,12 +59,23 @@ std::string Settings_File_Name(const std::string& program_path) {
   return program_path + ".PRM";
 }
 
-Settings Read_Settings(FileSystem& files, const std::string& program_path) {
+std::string User_Settings_File(const char* xdg_config_home, const char* home) {
+  std::string folder;
+  if (xdg_config_home != nullptr && xdg_config_home[0] == '/')
+    folder = xdg_config_home;
+  else if (home != nullptr && home[0] != '\0')
+    folder = std::string(home) + "/.config";
+  else
+    return std::string();
+  if (folder.back() != '/') folder += '/';
+  return folder + "wirlo/wirlo.PRM";
+}
+
+Settings Read_Settings(FileSystem& files, const std::string& program_path,
+                       const std::string& user_file) {
   Settings settings;
-  ReadHandle file(files, Settings_File_Name(program_path));
-  if (!file.Is_Open()) return settings;
-  DosTextReader reader(file);
-  for (int& value : settings.Values) value = reader.Next();
+  if (!Read_Settings_File(files, Settings_File_Name(program_path), settings) && !user_file.empty())
+    Read_Settings_File(files, user_file, settings);
   return settings;
 }
 

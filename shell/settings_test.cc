@@ -67,6 +67,54 @@ TEST(ReadSettingsTest, UnopenableFileGivesZeros) {
   for (int value : settings.Values) EXPECT_EQ(value, 0);
 }
 
+TEST(UserSettingsFileTest, XdgConfigHomeElseDotConfigInHome) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    const char* file;
+  } cases[] = {
+      {"/cfg", "/home/ann", "/cfg/wirlo/wirlo.PRM"},
+      {"/cfg/", "/home/ann", "/cfg/wirlo/wirlo.PRM"},
+      {nullptr, "/home/ann", "/home/ann/.config/wirlo/wirlo.PRM"},
+      {"", "/home/ann", "/home/ann/.config/wirlo/wirlo.PRM"},
+      {"cfg", "/home/ann", "/home/ann/.config/wirlo/wirlo.PRM"},  // a relative path is ignored
+      {"/cfg", nullptr, "/cfg/wirlo/wirlo.PRM"},
+      {nullptr, nullptr, ""},
+      {nullptr, "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(User_Settings_File(c.xdg, c.home), c.file)
+        << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
+  }
+}
+
+TEST(ReadSettingsTest, UserFileOnlyWhenNoneBesideTheProgram) {
+  const char* const user = "/home/ann/.config/wirlo/wirlo.PRM";
+  struct Case {
+    const char* name;
+    const char* beside;   // null: no file beside the program
+    const char* of_user;  // null: no user file
+    bool beside_unopenable;
+    int first;  // the first value read
+  } cases[] = {
+      {"beside first", "w", "y", false, 'w'},
+      {"user file when none beside", nullptr, "y", false, 'y'},
+      {"user file when the one beside cannot be opened", "w", "y", true, 'y'},
+      {"neither", nullptr, nullptr, false, 0},
+      {"empty file beside still wins", "", "y", false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeFileSystem files;
+    if (c.beside) files.Put("/opt/wirlo.PRM", c.beside);
+    if (c.beside_unopenable) files.unopenable.insert("/opt/wirlo.PRM");
+    if (c.of_user) files.Put(user, c.of_user);
+    Settings settings = Read_Settings(files, "/opt/wirlo", user);
+    EXPECT_EQ(settings.Values[0], c.first);
+    EXPECT_EQ(files.Open_Handles(), 0);
+  }
+}
+
 TEST(SettingIsTest, FoldsUpperCaseLettersOnly) {
   EXPECT_TRUE(Setting_Is('W', 'w'));
   EXPECT_TRUE(Setting_Is('w', 'w'));

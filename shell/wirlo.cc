@@ -26,9 +26,10 @@ void Offer_Instructions(RunContext& app) {
   Show_Classifieds(console);
 }
 
-void Start_Up(RunContext& app, const std::string& program_path) {
+void Start_Up(RunContext& app, const std::string& program_path,
+              const std::string& user_settings_file) {
   Setup_Screen(app.console);
-  app.settings = Read_Settings(app.platform.files, program_path);
+  app.settings = Read_Settings(app.platform.files, program_path, user_settings_file);
   if (!Setting_Is(app.settings.Skip_Welcome(), 'y')) Show_Welcome_Screen(app.console);
   if (!Setting_Is(app.settings.Skip_Instructions(), 'y')) Offer_Instructions(app);
   if (Setting_Is(app.settings.Wait_At_Start(), 'w')) app.report.Wait_Mode = true;
@@ -58,17 +59,18 @@ void Shut_Down(RunContext& app, bool signalled) {
 
 }  // namespace
 
-int Run_Wirlo(RunContext& app, const std::string& program_path) {
+int Run_Wirlo(RunContext& app, const std::string& program_path,
+              const std::string& user_settings_file) {
   int status = 0;
   bool signalled = false;
   try {
-    Start_Up(app, program_path);
+    Start_Up(app, program_path, user_settings_file);
     Run_Command_Loop(app);
   } catch (const StopRequest& stop) {
     // The end of input leaves as X does; a stop signal is handed back to
     // main to re-raise after the terminal is restored.
-    signalled = stop.signal != 0;
-    if (signalled) status = 128 + stop.signal;
+    signalled = stop.Signal != 0;
+    if (signalled) status = 128 + stop.Signal;
   }
   Shut_Down(app, signalled);
   return status;

@@ -8,10 +8,12 @@
 
 namespace wirlo {
 
-// Start-up, the command loop and shutdown. Returns the exit status: 0 after
-// X or at the end of input, 128 + signal after a stop signal (main re-raises
-// it).
-int Run_Wirlo(RunContext& app, const std::string& program_path);
+// Start-up, the command loop and shutdown. The settings come from beside
+// program_path, else from user_settings_file (see Read_Settings). Returns the
+// exit status: 0 after X or at the end of input, 128 + signal after a stop
+// signal (main re-raises it).
+int Run_Wirlo(RunContext& app, const std::string& program_path,
+              const std::string& user_settings_file = "");
 
 }  // namespace wirlo
 

@@ -136,7 +136,7 @@ TEST_F(StartUpTest, AStopSignalShutsDownWithoutWaitingAndReportsTheSignal) {
   fake.keys.Press(Key_Stop);
   EXPECT_EQ(Run(""), 128 + 15);
   EXPECT_EQ(grid.Text_At(1, 1, 7), "See Ya!");
-  EXPECT_EQ(grid.At(1, 1).fg, Colour_Default);
+  EXPECT_EQ(grid.At(1, 1).Fg, Colour_Default);
   EXPECT_EQ(app.report.Log_File, nullptr);
   EXPECT_NE(fake.files.Get("a.log").find("DOS paf LOG: a.log"), std::string::npos);
 }
@@ -147,7 +147,7 @@ TEST_F(StartUpTest, ThePafHostServesTheReadersWithTheConsole) {
   host.Print_Line("a report line");
   EXPECT_EQ(grid.Text_At(4, 1, 14), "a report line ");
   host.Show_Progress(0, 50);
-  EXPECT_EQ(grid.At(14, 77).ch, 0xD5);
+  EXPECT_EQ(grid.At(14, 77).Ch, 0xD5);
   fake.keys.Press('k');
   host.Show_Error("Error opening: INDIV2.DAT");
   EXPECT_EQ(grid.Text_At(12, 20, 25), "Error opening: INDIV2.DAT");

@@ -16,9 +16,24 @@
 #include "platform/windows/console_keys.h"
 #include "platform/windows/console_modes.h"
 #include "platform/windows/wide_text.h"
+#include "version.h"
 
 namespace wirlo {
 namespace {
+
+const char* const Viewer_Usage =
+    "Usage: wirlo-photo [~]PICTURE\n"
+    "Opens one GIF or BMP picture in your picture viewer and waits for a key. It\n"
+    "is the photo viewer of wirlo, which starts it as PHOTO.DRV ~RIN12.GIF; the\n"
+    "tilde is optional.\n"
+    "\n"
+    "  -h, --help     show this help\n"
+    "  --version      show the version\n"
+    "\n"
+    "Exit status: 0 shown, 1 not shown, 2 bad arguments.\n";
+
+// --help and --version on standard output.
+int Print(const char* text) { return fputs(text, stdout) >= 0 && fflush(stdout) == 0 ? 0 : 1; }
 
 // The console's modes through the Windows API.
 class ViewerConsole : public ConsoleModeApi {
@@ -133,6 +148,9 @@ int wmain(int argc, wchar_t** argv) {
     fputs("usage: PHOTO.DRV ~PICTURE.GIF  (a GIF or BMP file; the tilde is optional)\n", stderr);
     return 2;
   }
-  std::wstring argument = argv[1];
-  return wirlo::Run_Viewer(wirlo::Utf16_To_Utf8(std::u16string(argument.begin(), argument.end())));
+  std::wstring wide = argv[1];
+  std::string argument = wirlo::Utf16_To_Utf8(std::u16string(wide.begin(), wide.end()));
+  if (argument == "--help" || argument == "-h") return wirlo::Print(wirlo::Viewer_Usage);
+  if (argument == "--version") return wirlo::Print("wirlo-photo (Wirlo) " WIRLO_VERSION "\n");
+  return wirlo::Run_Viewer(argument);
 }

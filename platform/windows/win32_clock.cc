@@ -14,12 +14,12 @@ LocalTime WindowsClock::Local_Now() {
   SYSTEMTIME now;
   GetLocalTime(&now);
   LocalTime t;
-  t.year = now.wYear;
-  t.month = now.wMonth;
-  t.day = now.wDay;
-  t.hour = now.wHour;
-  t.minute = now.wMinute;
-  t.second = now.wSecond;
+  t.Year = now.wYear;
+  t.Month = now.wMonth;
+  t.Day = now.wDay;
+  t.Hour = now.wHour;
+  t.Minute = now.wMinute;
+  t.Second = now.wSecond;
   return t;
 }
 

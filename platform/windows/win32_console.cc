@@ -136,7 +136,7 @@ int64_t Now_Ms() {
 
 WindowsConsole::WindowsConsole() {
   // Windows Terminal and the Windows 10 console both take 24-bit colour.
-  target_.colours = ColourMode::Truecolor;
+  target_.Colours = ColourMode::Truecolor;
 }
 
 WindowsConsole::~WindowsConsole() { Restore(); }
@@ -228,10 +228,10 @@ void WindowsConsole::Read_Size() {
   CONSOLE_SCREEN_BUFFER_INFO info;
   // Only the output's size matters: frames written to a file always fit.
   if (GetConsoleScreenBufferInfo(out_, &info)) {
-    target_.columns = info.srWindow.Right - info.srWindow.Left + 1;
-    target_.rows = info.srWindow.Bottom - info.srWindow.Top + 1;
+    target_.Columns = info.srWindow.Right - info.srWindow.Left + 1;
+    target_.Rows = info.srWindow.Bottom - info.srWindow.Top + 1;
   } else {
-    target_.columns = target_.rows = 0;
+    target_.Columns = target_.Rows = 0;
   }
 }
 

@@ -4,7 +4,6 @@
 
 #include "platform/memory.h"
 #include "platform/native_platform.h"
-#include "platform/program_path.h"
 #include "platform/windows/win32_clock.h"
 #include "platform/windows/win32_console.h"
 #include "platform/windows/win32_files.h"
@@ -30,8 +29,6 @@ Platform& NativePlatform::Services() { return services_->platform; }
 void NativePlatform::Protect_Names(const std::vector<std::string>& names) {
   services_->files.Protected_Names = names;
 }
-
-std::string NativePlatform::Program_Path(const char* argv0) { return wirlo::Program_Path(argv0); }
 
 void NativePlatform::Start() {
   if (services_->console.Start()) return;

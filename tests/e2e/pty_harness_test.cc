@@ -60,7 +60,7 @@ TEST_F(PtyHarnessTest, ShowsTheScreenInRawModeOnTheAlternateScreen) {
         for (int i = 0; i < 76; ++i) s += "\u2550";
         return s;
       }() + "\u2555");
-  EXPECT_EQ(session.Row_Trimmed(2).substr(0, 4 + 9), " \u2502Wirlo 1.0");
+  EXPECT_EQ(session.Row_Trimmed(2).substr(0, 4 + Banner_Start.size()), " \u2502" + Banner_Start);
   EXPECT_EQ(session.Foreground(2, 3), 7);
   EXPECT_EQ(session.Background(2, 3), 1);
   EXPECT_EQ(session.Background(20, 40), 1);
@@ -106,12 +106,12 @@ TEST_F(PtyHarnessTest, SmallTerminalShowsTheNoticeAndResizeRepaints) {
   START_OR_SKIP();
   session.Resize(60, 20);
   EXPECT_TRUE(session.Wait_For_Text("at least 80x25")) << session.Screen_Text();
-  EXPECT_EQ(session.Screen_Text().find("Wirlo 1.0"), std::string::npos);
+  EXPECT_EQ(session.Screen_Text().find(Banner_Start), std::string::npos);
   session.Resize(100, 30);
   EXPECT_TRUE(Wait_Prompt(session, Main_Prompt_Plain)) << session.Screen_Text();
   EXPECT_EQ(session.Screen_Text().find("at least"), std::string::npos);
   // The grid stands at the top left; the rest stays blank.
-  EXPECT_EQ(session.Row_Trimmed(2).substr(0, 4 + 9), " \u2502Wirlo 1.0");
+  EXPECT_EQ(session.Row_Trimmed(2).substr(0, 4 + Banner_Start.size()), " \u2502" + Banner_Start);
   EXPECT_EQ(session.Row_Trimmed(27), "");
   EXPECT_EQ(session.Row(2).substr(session.Row(2).size() - 10), std::string(10, ' '));
   // Typing still works at the new size.
@@ -136,7 +136,7 @@ TEST_F(PtyHarnessTest, ViewerGetsACookedTerminalAndTheScreenComesBack) {
   EXPECT_TRUE(session.Alternate_Screen());
   EXPECT_FALSE(session.Cooked_Mode());
   // Repainted whole: the banner is back and nothing of the viewer shows.
-  EXPECT_EQ(session.Row_Trimmed(2).substr(0, 4 + 9), " \u2502Wirlo 1.0");
+  EXPECT_EQ(session.Row_Trimmed(2).substr(0, 4 + Banner_Start.size()), " \u2502" + Banner_Start);
   EXPECT_EQ(session.Screen_Text().find("got done"), std::string::npos);
   Leave_Summary_And_Quit();
 }
@@ -173,7 +173,7 @@ TEST_F(PtyHarnessTest, CtrlZGivesTheTerminalBackAndFgRepaints) {
   // Repainted whole, the typed text included; the line goes on.
   ASSERT_TRUE(session.Wait_For_Text("(exit): ab")) << session.Screen_Text();
   EXPECT_TRUE(session.Alternate_Screen());
-  EXPECT_EQ(session.Row_Trimmed(2).substr(0, 4 + 9), " \u2502Wirlo 1.0");
+  EXPECT_EQ(session.Row_Trimmed(2).substr(0, 4 + Banner_Start.size()), " \u2502" + Banner_Start);
   session.Send("c\r");
   ASSERT_TRUE(Dismiss(session, "Invalid Command: abc"));
   ASSERT_TRUE(Wait_Prompt(session, Main_Prompt_Plain)) << session.Screen_Text();

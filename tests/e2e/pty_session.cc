@@ -28,9 +28,9 @@ int64_t Now_Ms() {
 }
 
 // DOS colour of an ANSI palette index (ANSI 4 is DOS 1, blue).
-const int kDosOfAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+const int Dos_Of_Ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-const uint8_t kVga[16][3] = {
+const uint8_t Vga_Palette[16][3] = {
     {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
     {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
     {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
@@ -219,11 +219,13 @@ int PtySession::Colour_At(int row, int column, bool foreground) const {
   if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&c) : VTERM_COLOR_IS_DEFAULT_BG(&c)) return 16;
   if (VTERM_COLOR_IS_INDEXED(&c)) {
     int i = c.indexed.idx;
-    if (i < 16) return kDosOfAnsi[i & 7] + (i >= 8 ? 8 : 0);
+    if (i < 16) return Dos_Of_Ansi[i & 7] + (i >= 8 ? 8 : 0);
     return -1;
   }
   for (int d = 0; d < 16; ++d)
-    if (c.rgb.red == kVga[d][0] && c.rgb.green == kVga[d][1] && c.rgb.blue == kVga[d][2]) return d;
+    if (c.rgb.red == Vga_Palette[d][0] && c.rgb.green == Vga_Palette[d][1] &&
+        c.rgb.blue == Vga_Palette[d][2])
+      return d;
   return -1;
 }
 

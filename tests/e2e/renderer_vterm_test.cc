@@ -13,12 +13,12 @@
 namespace wirlo {
 namespace {
 
-const int kDosOfAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+const int Dos_Of_Ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 int Dos_Colour(const VTermColor& c, bool fg) {
   if (fg ? VTERM_COLOR_IS_DEFAULT_FG(&c) : VTERM_COLOR_IS_DEFAULT_BG(&c)) return Colour_Default;
   if (VTERM_COLOR_IS_INDEXED(&c))
-    return c.indexed.idx < 16 ? kDosOfAnsi[c.indexed.idx & 7] + (c.indexed.idx >= 8 ? 8 : 0) : -1;
+    return c.indexed.idx < 16 ? Dos_Of_Ansi[c.indexed.idx & 7] + (c.indexed.idx >= 8 ? 8 : 0) : -1;
   static const uint8_t vga[16][3] = {
       {0, 0, 0},     {0, 0, 170},     {0, 170, 0},    {0, 170, 170},  {170, 0, 0},   {170, 0, 170},
       {170, 85, 0},  {170, 170, 170}, {85, 85, 85},   {85, 85, 255},  {85, 255, 85}, {85, 255, 255},
@@ -36,11 +36,11 @@ std::string Compare(VTermScreen* screen, VTermState* state, const ScreenGrid& gr
       vterm_screen_get_cell(screen, VTermPos{row - 1, column - 1}, &cell);
       const Cell& want = grid.At(row, column);
       uint32_t glyph = cell.chars[0] == 0 ? ' ' : cell.chars[0];
-      if (glyph != Cp437_To_Unicode(want.ch) ||
-          Dos_Colour(cell.fg, true) != (want.fg > 16 ? want.fg & 15 : want.fg) ||
-          Dos_Colour(cell.bg, false) != (want.bg > 16 ? want.bg & 15 : want.bg))
+      if (glyph != Cp437_To_Unicode(want.Ch) ||
+          Dos_Colour(cell.fg, true) != (want.Fg > 16 ? want.Fg & 15 : want.Fg) ||
+          Dos_Colour(cell.bg, false) != (want.Bg > 16 ? want.Bg & 15 : want.Bg))
         return "cell " + std::to_string(row) + "," + std::to_string(column) + " byte " +
-               std::to_string(want.ch);
+               std::to_string(want.Ch);
     }
   }
   VTermPos pos;

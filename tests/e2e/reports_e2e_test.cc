@@ -131,7 +131,7 @@ TEST_F(ReportsTest, RinSummaryWithNotesAndPhoto) {
   ASSERT_TRUE(s.Wait_For_Text("RIN12.GIF  Press any key")) << s.Screen_Text();
   s.Send(" ");
   ASSERT_TRUE(Wait_Popup(s, " Displayed!")) << s.Screen_Text();
-  EXPECT_EQ(s.Row_Trimmed(2).substr(0, 4 + 9), " \u2502Wirlo 1.0");
+  EXPECT_EQ(s.Row_Trimmed(2).substr(0, 4 + Banner_Start.size()), " \u2502" + Banner_Start);
   s.Send("\r");
   ASSERT_TRUE(Answer(s, Rin_Prompt, "x"));
   ASSERT_TRUE(Quit(s, Nolog_Prompt));
@@ -174,7 +174,7 @@ TEST_F(ReportsTest, PhotoViewerGetsItsArgumentVector) {
     if (c.argument != nullptr) {
       EXPECT_EQ(box.Read("args.txt"), std::string("PHOTO.DRV\n") + c.argument + "\n1\n");
       // Painted again: the banner title bar, nothing of the viewer.
-      EXPECT_EQ(Title_Field(s).substr(0, 9), "Wirlo 1.0");
+      EXPECT_EQ(Title_Field(s).substr(0, Banner_Start.size()), Banner_Start);
       EXPECT_EQ(s.Screen_Text().find("viewer was here"), std::string::npos) << s.Screen_Text();
     } else {
       EXPECT_EQ(box.Read("args.txt"), "");

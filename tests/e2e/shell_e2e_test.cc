@@ -2,12 +2,14 @@
 // the settings variants, LOG with its questions and its file, TEST, the
 // error popup and X.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <regex>
 #include <string>
 
 #include "tests/e2e/pty_session.h"
 #include "tests/e2e/wirlo_sandbox.h"
+#include "version.h"
 
 namespace wirlo {
 namespace {
@@ -222,6 +224,63 @@ TEST(CommandLoopE2ETest, XSaysGoodbyeAndEndsAfterOneMoreKey) {
   EXPECT_EQ(e.code, 0);
   EXPECT_FALSE(s.Alternate_Screen());
   EXPECT_TRUE(s.Cooked_Mode());
+}
+
+TEST(CommandLineTest, HelpVersionAndBadArgumentsAnswerWithoutTheScreen) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int code;
+    const char* starts;
+  } cases[] = {
+      {"help", {"--help"}, 0, "Usage: wirlo [FOLDER]\r\n"},
+      {"version", {"--version"}, 0, "wirlo (Wirlo) " WIRLO_VERSION "\r\n"},
+      {"unknown option",
+       {"-x"},
+       2,
+       "wirlo: unknown option -x (usage: wirlo [--help] [--version] [FOLDER])\r\n"},
+      {"two folders", {".", "."}, 2, "wirlo: only one database folder can be given ("},
+      {"a folder that is not there",
+       {"nowhere"},
+       1,
+       "wirlo: cannot enter nowhere: No such file or directory\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WirloSandbox box;
+    PtyOptions options = box.Options();
+    options.argv.insert(options.argv.end(), c.args.begin(), c.args.end());
+    PtySession s;
+    WIRLO_START_OR_SKIP(s, options);
+    PtyExit e = s.Wait_Exit();
+    EXPECT_TRUE(e.exited);
+    EXPECT_EQ(e.code, c.code);
+    EXPECT_EQ(s.Raw_Output().rfind(c.starts, 0), 0u) << s.Raw_Output();
+    EXPECT_EQ(s.Raw_Output().find("\x1b["), std::string::npos) << "the screen was drawn";
+  }
+}
+
+// wirlo FOLDER from elsewhere, with the settings in the user's own folder
+// (XDG_CONFIG_HOME) since none lie beside the program.
+TEST(StartUpTest, FolderArgumentAndTheUsersSettingsFile) {
+  WirloSandbox box("");
+  ASSERT_EQ(mkdir(box.File("config").c_str(), 0700), 0);
+  ASSERT_EQ(mkdir(box.File("config/wirlo").c_str(), 0700), 0);
+  box.Write("config/wirlo/wirlo.PRM", "---yy-yy,");  // no questions, no start-up screens
+  PtyOptions options = box.Options();
+  options.working_directory = "/";
+  options.argv.push_back(box.Path());
+  PtySession s;
+  WIRLO_START_OR_SKIP(s, options);
+  ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "rin"));
+  ASSERT_TRUE(Answer(s, Rin_Prompt, "12"));
+  ASSERT_TRUE(Wait_Popup(s, " Displayed!")) << s.Screen_Text();
+  EXPECT_NE(s.Screen_Text().find("RIN: 12    Heinrich Henry M\u00fcller"), std::string::npos)
+      << s.Screen_Text();
+  EXPECT_EQ(s.Raw_Output().find("Welcome to Wirlo"), std::string::npos);
+  s.Send("\r");
+  ASSERT_TRUE(Answer(s, Rin_Prompt, "x"));
+  ASSERT_TRUE(Quit(s));
 }
 
 }  // namespace

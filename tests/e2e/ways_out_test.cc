@@ -141,7 +141,7 @@ TEST(WaysOutTest, AFailingViewerLeavesTheProgramGoingOn) {
     ASSERT_TRUE(Wait_Popup(s, " Displayed!")) << s.Screen_Text();
     EXPECT_TRUE(s.Alternate_Screen());
     EXPECT_FALSE(s.Cooked_Mode());
-    EXPECT_EQ(s.Row_Trimmed(2).substr(0, 4 + 9), " \u2502Wirlo 1.0");
+    EXPECT_EQ(s.Row_Trimmed(2).substr(0, 4 + Banner_Start.size()), " \u2502" + Banner_Start);
     EXPECT_EQ(s.Screen_Text().find("scribble"), std::string::npos) << s.Screen_Text();
     EXPECT_EQ(s.Screen_Text().find("No Photo"), std::string::npos) << s.Screen_Text();
     s.Send("\r");

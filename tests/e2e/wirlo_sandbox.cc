@@ -70,6 +70,9 @@ PtyOptions WirloSandbox::Options() const {
   PtyOptions o;
   o.argv = {Program()};
   o.working_directory = Path();
+  // The user's own settings file is looked for here, never in the real home.
+  o.environment = Default_Environment();
+  o.environment.push_back("XDG_CONFIG_HOME=" + File("config"));
   return o;
 }
 

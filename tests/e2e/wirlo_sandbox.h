@@ -13,6 +13,7 @@
 
 #include "platform/testing/scoped_temp_dir.h"
 #include "tests/e2e/pty_session.h"
+#include "version.h"
 
 namespace wirlo {
 
@@ -21,6 +22,9 @@ std::string Sample_Database_Dir();
 
 // The four PAF files, by their DOS names.
 extern const char* const Paf_Files[4];
+
+// The banner line's first words, naming the release.
+const std::string Banner_Start = "Wirlo " WIRLO_RELEASE;
 
 // The prompt texts, as the program writes them.
 constexpr const char* Main_Prompt_Plain =
@@ -50,7 +54,8 @@ class WirloSandbox {
   // Writes an executable shell script (replacing what was there).
   void Write_Script(const std::string& name, const std::string& text) const;
   void Remove(const std::string& name) const;
-  // The program on an 80x25 pty in this folder.
+  // The program on an 80x25 pty in this folder, with XDG_CONFIG_HOME the
+  // folder config/ inside it.
   PtyOptions Options() const;
 
  private:

@@ -1,0 +1,62 @@
+# The Debian package and the tar.gz of the programs, the manual pages, the
+# user's guide and the sample database: `cpack` in the build directory
+# (tools/package). The package installs under /usr.
+
+# The sample database under the documentation, with PHOTO.DRV as a link to
+# the viewer, so `wirlo /usr/share/doc/wirlo/sample` shows its photos.
+set(wirlo_sample_docdir ${CMAKE_INSTALL_DOCDIR}/sample)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/sample-db/ DESTINATION ${wirlo_sample_docdir}
+  PATTERN PHOTO.DRV EXCLUDE)
+file(RELATIVE_PATH wirlo_viewer_link /${wirlo_sample_docdir} /${CMAKE_INSTALL_BINDIR}/wirlo-photo)
+install(CODE "
+  set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${wirlo_sample_docdir}/PHOTO.DRV\")
+  file(REMOVE \"\${link}\")
+  file(CREATE_LINK \"${wirlo_viewer_link}\" \"\${link}\" SYMBOLIC)
+  message(STATUS \"Linking: \${link} -> ${wirlo_viewer_link}\")")
+install(FILES ${CMAKE_SOURCE_DIR}/docs/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The changelog of the release, compressed as Debian keeps it.
+file(READ ${CMAKE_SOURCE_DIR}/docs/changelog.in wirlo_changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/changelog.in)
+string(REPLACE "@PROJECT_VERSION@" "${PROJECT_VERSION}" wirlo_changelog "${wirlo_changelog}")
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/changelog CONTENT "${wirlo_changelog}")
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+  COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
+  DEPENDS ${CMAKE_BINARY_DIR}/changelog
+  VERBATIM)
+add_custom_target(wirlo_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(WIRLO_PACKAGE_MAINTAINER "Wirlo developers <wirlo@example.org>"
+  CACHE STRING "The Maintainer field of the Debian package")
+
+set(CPACK_GENERATOR DEB TGZ)
+set(CPACK_PACKAGE_NAME wirlo)
+set(CPACK_PACKAGE_VENDOR "Wirlo developers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "text-mode reports for PAF 2 genealogy databases")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_FILE_NAME wirlo-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${WIRLO_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# CPack puts the summary above this as the synopsis line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Wirlo reads the four data files of a PAF 2 (Personal Ancestral File)
+genealogy database and shows, on an 80x25 DOS-style text screen in the
+terminal, summaries of individuals and marriages with parents, siblings and
+children, listings, filters by name, date or place (birthday and
+anniversary lists), a search of the note pads and a delimited export for
+spreadsheets. Every report can be copied into a log file. The database is
+only ever read.
+
+The package also holds wirlo-photo, which shows the GIF and BMP photos of a
+database in the terminal, wirlo-gedcom, which converts a database to GEDCOM
+5.5.1, and a small sample database.")
+
+include(CPack)

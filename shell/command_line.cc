@@ -1,0 +1,76 @@
+#include "shell/command_line.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "version.h"
+
+namespace wirlo {
+
+const char* const Wirlo_Usage =
+    "Usage: wirlo [FOLDER]\n"
+    "Reports on the PAF 2 database (INDIV2.DAT, MARR2.DAT, NAME2.DAT, NOTES2.DAT)\n"
+    "in FOLDER, the current folder by default, on an 80x25 text screen. The\n"
+    "database is only read. Type H at the prompt for the commands.\n"
+    "\n"
+    "  -h, --help     show this help\n"
+    "  --version      show the version\n"
+    "\n"
+    "Settings: wirlo.PRM beside the program, else $XDG_CONFIG_HOME/wirlo/wirlo.PRM\n"
+    "(~/.config/wirlo/wirlo.PRM). The manual page wirlo(1) has the details.\n"
+    "Exit status: 0 when ended, 1 when FOLDER cannot be entered, 2 for bad\n"
+    "arguments, 128 plus the signal after SIGINT or SIGTERM.\n";
+
+std::string Parse_Wirlo_Arguments(const std::vector<std::string>& args, WirloArguments& arguments) {
+  arguments = WirloArguments{};
+  bool have_folder = false, options_end = false;
+  for (const std::string& a : args) {
+    if (!options_end && (a == "-h" || a == "--help")) {
+      arguments.Help = true;
+    } else if (!options_end && a == "--version") {
+      arguments.Version = true;
+    } else if (!options_end && a == "--") {
+      options_end = true;
+    } else if (!options_end && a.size() > 1 && a[0] == '-') {
+      return "unknown option " + a;
+    } else if (have_folder) {
+      return "only one database folder can be given";
+    } else if (a.empty()) {
+      return "the folder name is empty";
+    } else {
+      arguments.Folder = a;
+      have_folder = true;
+    }
+  }
+  return std::string();
+}
+
+namespace {
+
+// The text on standard output; false when it could not be written.
+bool Print(const char* text) { return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0; }
+
+}  // namespace
+
+int Follow_Command_Line(const std::vector<std::string>& args) {
+  WirloArguments arguments;
+  std::string complaint = Parse_Wirlo_Arguments(args, arguments);
+  if (!complaint.empty()) {
+    std::fprintf(stderr, "wirlo: %s (usage: wirlo [--help] [--version] [FOLDER])\n",
+                 complaint.c_str());
+    return Exit_Usage;
+  }
+  if (arguments.Help) return Print(Wirlo_Usage) ? 0 : 1;
+  if (arguments.Version) return Print("wirlo (Wirlo) " WIRLO_VERSION "\n") ? 0 : 1;
+  if (!arguments.Folder.empty() && chdir(arguments.Folder.c_str()) != 0) {
+    std::fprintf(stderr, "wirlo: cannot enter %s: %s\n", arguments.Folder.c_str(),
+                 std::strerror(errno));
+    return Exit_Cannot_Enter;
+  }
+  return Start_Program;
+}
+
+}  // namespace wirlo

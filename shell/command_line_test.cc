@@ -1,0 +1,41 @@
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace wirlo {
+namespace {
+
+TEST(WirloArgumentsTest, ParsesHelpVersionAndOneFolder) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* folder;
+    bool help, version;
+    const char* error;  // "" when sound
+  };
+  const Case cases[] = {
+      {"none", {}, "", false, false, ""},
+      {"folder", {"/home/ann/paf/smith"}, "/home/ann/paf/smith", false, false, ""},
+      {"help", {"--help"}, "", true, false, ""},
+      {"short help", {"-h"}, "", true, false, ""},
+      {"version", {"--version"}, "", false, true, ""},
+      {"a lone dash is a folder", {"-"}, "-", false, false, ""},
+      {"folder after --", {"--", "-odd"}, "-odd", false, false, ""},
+      {"help after --", {"--", "--help"}, "--help", false, false, ""},
+      {"unknown option", {"-x"}, "", false, false, "unknown option -x"},
+      {"unknown long option", {"smith", "--verbose"}, "", false, false, "unknown option --verbose"},
+      {"two folders", {"a", "b"}, "", false, false, "only one database folder can be given"},
+      {"empty folder", {""}, "", false, false, "the folder name is empty"},
+  };
+  for (const Case& c : cases) {
+    WirloArguments arguments;
+    EXPECT_EQ(Parse_Wirlo_Arguments(c.args, arguments), c.error) << c.name;
+    if (*c.error != '\0') continue;
+    EXPECT_EQ(arguments.Folder, c.folder) << c.name;
+    EXPECT_EQ(arguments.Help, c.help) << c.name;
+    EXPECT_EQ(arguments.Version, c.version) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace wirlo
