@@ -1,11 +1,8 @@
 #include "shell/command_line.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
+#include "platform/working_folder.h"
 #include "version.h"
 
 namespace wirlo {
@@ -65,9 +62,9 @@ int Follow_Command_Line(const std::vector<std::string>& args) {
   }
   if (arguments.Help) return Print(Wirlo_Usage) ? 0 : 1;
   if (arguments.Version) return Print("wirlo (Wirlo) " WIRLO_VERSION "\n") ? 0 : 1;
-  if (!arguments.Folder.empty() && chdir(arguments.Folder.c_str()) != 0) {
-    std::fprintf(stderr, "wirlo: cannot enter %s: %s\n", arguments.Folder.c_str(),
-                 std::strerror(errno));
+  std::string reason;
+  if (!arguments.Folder.empty() && !Enter_Folder(arguments.Folder, reason)) {
+    std::fprintf(stderr, "wirlo: cannot enter %s: %s\n", arguments.Folder.c_str(), reason.c_str());
     return Exit_Cannot_Enter;
   }
   return Start_Program;
