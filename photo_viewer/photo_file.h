@@ -17,18 +17,18 @@ constexpr long long Max_Photo_File_Bytes = 64LL * 1024 * 1024;
 std::string Photo_Name_From_Argument(const std::string& argument);
 
 // Finds name (bare, or with a directory part that is taken as it is) and
-// sets *path to the file to open. When the exact name does not exist, the
+// sets path to the file to open. When the exact name does not exist, the
 // entry of its directory equal to it ignoring ASCII case is taken; of
 // several such, the first in byte order. Returns 0, or 1 when none exists.
-int Find_Photo_File(const std::string& name, std::string* path);
+int Find_Photo_File(const std::string& name, std::string& path);
 
 // Reads a whole regular file of at most Max_Photo_File_Bytes. Returns 0, or
 // 1 with a reason.
-int Read_Photo_File(const std::string& path, std::string* bytes, std::string* reason);
+int Read_Photo_File(const std::string& path, std::string& bytes, std::string& reason);
 
 // Finds, reads and decodes the named photo. Returns 0, or 1 with a reason
 // such as "file not found".
-int Load_Photo(const std::string& name, Picture* picture, std::string* reason);
+int Load_Photo(const std::string& name, Picture& picture, std::string& reason);
 
 }  // namespace wirlo
 

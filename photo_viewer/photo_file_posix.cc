@@ -33,10 +33,10 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-int Find_Photo_File(const std::string& name, std::string* path) {
+int Find_Photo_File(const std::string& name, std::string& path) {
   if (name.empty()) return 1;
   if (Exists(name)) {
-    *path = name;
+    path = name;
     return 0;
   }
   const size_t slash = name.rfind('/');
@@ -53,45 +53,45 @@ int Find_Photo_File(const std::string& name, std::string* path) {
   }
   closedir(dir);
   if (best.empty()) return 1;
-  *path = slash == std::string::npos ? best : directory + best;
+  path = slash == std::string::npos ? best : directory + best;
   return 0;
 }
 
-int Read_Photo_File(const std::string& path, std::string* bytes, std::string* reason) {
-  bytes->clear();
+int Read_Photo_File(const std::string& path, std::string& bytes, std::string& reason) {
+  bytes.clear();
   // O_NONBLOCK so that a fifo of that name cannot hang the viewer.
   int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    *reason = std::string("cannot read file (") + std::strerror(errno) + ")";
+    reason = std::string("cannot read file (") + std::strerror(errno) + ")";
     return 1;
   }
   struct stat info;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);
-    *reason = "not a picture file";
+    reason = "not a picture file";
     return 1;
   }
   if (info.st_size > Max_Photo_File_Bytes) {
     close(fd);
-    *reason = "file too large";
+    reason = "file too large";
     return 1;
   }
-  bytes->resize(static_cast<size_t>(info.st_size));
+  bytes.resize(static_cast<size_t>(info.st_size));
   size_t done = 0;
-  while (done < bytes->size()) {
-    ssize_t n = read(fd, &(*bytes)[done], bytes->size() - done);
+  while (done < bytes.size()) {
+    ssize_t n = read(fd, &bytes[done], bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      *reason = std::string("cannot read file (") + std::strerror(errno) + ")";
+      reason = std::string("cannot read file (") + std::strerror(errno) + ")";
       close(fd);
-      bytes->clear();
+      bytes.clear();
       return 1;
     }
     if (n == 0) break;  // shrank while being read
     done += static_cast<size_t>(n);
   }
   close(fd);
-  bytes->resize(done);
+  bytes.resize(done);
   return 0;
 }
 

@@ -51,7 +51,7 @@ class PhotoFolder : public ::testing::Test {
   }
   static std::string Sample(const char* name) {
     std::string bytes;
-    EXPECT_EQ(0, Encode_Sample_Picture(name, &bytes));
+    EXPECT_EQ(0, Encode_Sample_Picture(name, bytes));
     return bytes;
   }
 
@@ -87,7 +87,7 @@ TEST_F(PhotoFolder, FindsTheExactNameElseTheOneEqualIgnoringCase) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string path;
-    EXPECT_EQ(c.result, Find_Photo_File(c.name, &path));
+    EXPECT_EQ(c.result, Find_Photo_File(c.name, path));
     EXPECT_EQ(c.path, path);
   }
 }
@@ -96,7 +96,7 @@ TEST_F(PhotoFolder, LoadsAPictureFoundIgnoringCase) {
   Write("rin5.bmp", Sample("RIN5.BMP"));
   Picture picture;
   std::string reason;
-  ASSERT_EQ(0, Load_Photo("RIN5.BMP", &picture, &reason)) << reason;
+  ASSERT_EQ(0, Load_Photo("RIN5.BMP", picture, reason)) << reason;
   EXPECT_EQ(96, picture.Width);
   EXPECT_EQ(120, picture.Height);
 }
@@ -125,7 +125,7 @@ TEST_F(PhotoFolder, FailuresGiveAReasonAndNoPicture) {
     SCOPED_TRACE(c.name);
     Picture picture;
     std::string reason;
-    EXPECT_EQ(1, Load_Photo(c.name, &picture, &reason));
+    EXPECT_EQ(1, Load_Photo(c.name, picture, reason));
     EXPECT_EQ(c.reason, reason);
     EXPECT_EQ(0, picture.Width);
   }

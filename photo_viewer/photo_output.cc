@@ -42,7 +42,7 @@ bool Starts_With(const std::string& text, const std::string& start) {
 }
 
 // WIRLO_PHOTO_MODE, when it names a mode.
-bool Override(const std::vector<std::string>& environment, PhotoMode* mode) {
+bool Override(const std::vector<std::string>& environment, PhotoMode& mode) {
   static const struct {
     const char* name;
     PhotoMode mode;
@@ -55,7 +55,7 @@ bool Override(const std::vector<std::string>& environment, PhotoMode* mode) {
   const std::string wanted = Lower(Value(environment, "WIRLO_PHOTO_MODE"));
   for (const auto& m : Modes) {
     if (wanted == m.name) {
-      *mode = m.mode;
+      mode = m.mode;
       return true;
     }
   }
@@ -93,17 +93,17 @@ bool In_Multiplexer(const std::vector<std::string>& environment) {
 }
 
 // The pixel protocol the environment names, if any.
-bool Pixel_Mode_From_Environment(const std::vector<std::string>& environment, PhotoMode* mode) {
+bool Pixel_Mode_From_Environment(const std::vector<std::string>& environment, PhotoMode& mode) {
   if (In_Multiplexer(environment)) return false;
   if (Is_Set(environment, "KITTY_WINDOW_ID")) {
-    *mode = Photo_Kitty;
+    mode = Photo_Kitty;
     return true;
   }
   const Detected found = Detect(environment);
   if (!found.Kitty && !found.Iterm && !found.Sixel) return false;
   // Of several, the first of kitty, iTerm2 and sixels: sixels have only a
   // palette of 256 colours.
-  *mode = found.Kitty ? Photo_Kitty : found.Iterm ? Photo_Iterm : Photo_Sixel;
+  mode = found.Kitty ? Photo_Kitty : found.Iterm ? Photo_Iterm : Photo_Sixel;
   return true;
 }
 
@@ -146,15 +146,15 @@ PhotoOutput Choose_Photo_Output(const std::vector<std::string>& environment,
                                 const std::string& device_attributes) {
   PhotoOutput output;
   output.Colours = Symbol_Colours(environment);
-  if (Override(environment, &output.Mode)) return output;
-  if (Pixel_Mode_From_Environment(environment, &output.Mode)) return output;
+  if (Override(environment, output.Mode)) return output;
+  if (Pixel_Mode_From_Environment(environment, output.Mode)) return output;
   output.Mode = Lists_Sixels(device_attributes) ? Photo_Sixel : Photo_Symbols;
   return output;
 }
 
 bool Device_Attributes_Matter(const std::vector<std::string>& environment) {
   PhotoMode mode;
-  return !Override(environment, &mode) && !Pixel_Mode_From_Environment(environment, &mode);
+  return !Override(environment, mode) && !Pixel_Mode_From_Environment(environment, mode);
 }
 
 std::vector<std::string> Process_Environment() {

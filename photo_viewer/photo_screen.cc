@@ -87,15 +87,15 @@ std::string Chafa_Picture(const Picture& picture, int columns, int rows,
 
 }  // namespace
 
-void Fit_Picture(const Picture& picture, const TerminalSize& terminal, int* columns, int* rows) {
-  *columns = std::max(1, std::min(Picture_Columns, terminal.Columns));
-  *rows = std::max(1, std::min(Picture_Rows, terminal.Rows - 1));
+void Fit_Picture(const Picture& picture, const TerminalSize& terminal, int& columns, int& rows) {
+  columns = std::max(1, std::min(Picture_Columns, terminal.Columns));
+  rows = std::max(1, std::min(Picture_Rows, terminal.Rows - 1));
   const float font_ratio = static_cast<float>(std::max(terminal.Cell_Width, 1)) /
                            static_cast<float>(std::max(terminal.Cell_Height, 1));
-  chafa_calc_canvas_geometry(std::max(picture.Width, 1), std::max(picture.Height, 1), columns, rows,
-                             font_ratio, TRUE, FALSE);
-  *columns = std::max(*columns, 1);
-  *rows = std::max(*rows, 1);
+  chafa_calc_canvas_geometry(std::max(picture.Width, 1), std::max(picture.Height, 1), &columns,
+                             &rows, font_ratio, TRUE, FALSE);
+  columns = std::max(columns, 1);
+  rows = std::max(rows, 1);
 }
 
 std::string Remove_Picture(const PhotoOutput& output) {
@@ -110,7 +110,7 @@ std::string Render_Photo_Screen(const Picture& picture, const std::string& capti
   std::string out = Remove_Picture(output) + "\x1b[0m\x1b[2J";
   if (picture.Width > 0 && picture.Height > 0) {
     int width = 1, height = 1;
-    Fit_Picture(picture, terminal, &width, &height);
+    Fit_Picture(picture, terminal, width, height);
     const int top_row = 1 + (rows - 1 - height) / 2;
     const int left_column = 1 + (columns - width) / 2;
     const std::string drawn = Chafa_Picture(picture, width, height, terminal, output);

@@ -21,7 +21,7 @@ constexpr int Picture_Rows = 24;
 // of the terminal's pixel size, within Picture_Columns x Picture_Rows and
 // the terminal less its last row; at least 1 x 1. Small pictures are
 // enlarged.
-void Fit_Picture(const Picture& picture, const TerminalSize& terminal, int* columns, int* rows);
+void Fit_Picture(const Picture& picture, const TerminalSize& terminal, int& columns, int& rows);
 
 // A whole screen: cleared (a kitty picture deleted first), the picture
 // fitted and centred above the last row, and the caption on the last row.

@@ -49,7 +49,7 @@ TEST(FitPicture, KeepsTheAspectRatioWithinTheScreenAboveTheStatusLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int columns = 0, rows = 0;
-    Fit_Picture(Red_And_Blue(c.width, c.height), c.terminal, &columns, &rows);
+    Fit_Picture(Red_And_Blue(c.width, c.height), c.terminal, columns, rows);
     EXPECT_EQ(c.columns, columns);
     EXPECT_EQ(c.rows, rows);
   }

@@ -38,16 +38,16 @@ int Run_Viewer(const std::string& argument) {
   const std::string name = Photo_Name_From_Argument(argument);
   Picture picture;
   std::string reason;
-  const bool shown = Load_Photo(name, &picture, &reason) == 0;
+  const bool shown = Load_Photo(name, picture, reason) == 0;
 
   ViewerTerminal terminal;
-  Enter_Viewer_Terminal(&terminal);
+  Enter_Viewer_Terminal(terminal);
   PhotoOutput output;
   if (shown) {
     const std::vector<std::string> environment = Process_Environment();
     std::string answer;
     if (Device_Attributes_Matter(environment)) {
-      answer = Ask_Terminal(&terminal, Device_Attributes_Query, Answer_Wait_Ms);
+      answer = Ask_Terminal(terminal, Device_Attributes_Query, Answer_Wait_Ms);
     }
     output = Choose_Photo_Output(environment, answer);
   }
@@ -62,10 +62,10 @@ int Run_Viewer(const std::string& argument) {
                 Render_Message_Screen("PHOTO.DRV: cannot show " + name + ": " + reason,
                                       "Press any key", size.Rows, size.Columns));
     }
-    wait = Wait_For_Key(&terminal);
+    wait = Wait_For_Key(terminal);
   } while (wait == Window_Resized);
   if (shown) Write_All(STDOUT_FILENO, Remove_Picture(output));
-  Leave_Viewer_Terminal(&terminal);
+  Leave_Viewer_Terminal(terminal);
   if (wait == Stop_Signal) return 1;
   return shown ? 0 : 1;
 }

@@ -81,7 +81,7 @@ class ViewerFolder : public ::testing::Test {
   }
   static void Write_Sample(const std::string& file_name, const char* sample) {
     std::string bytes;
-    ASSERT_EQ(0, Encode_Sample_Picture(sample, &bytes));
+    ASSERT_EQ(0, Encode_Sample_Picture(sample, bytes));
     Write(file_name, bytes);
   }
 

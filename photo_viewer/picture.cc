@@ -15,10 +15,10 @@
 
 namespace wirlo {
 
-int Decode_Picture(const std::string& bytes, Picture* picture, std::string* reason) {
-  *picture = Picture();
+int Decode_Picture(const std::string& bytes, Picture& picture, std::string& reason) {
+  picture = Picture();
   if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
-    *reason = bytes.empty() ? "empty file" : "picture too large";
+    reason = bytes.empty() ? "empty file" : "picture too large";
     return 1;
   }
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
@@ -27,34 +27,34 @@ int Decode_Picture(const std::string& bytes, Picture* picture, std::string* reas
   // The header alone says the size, so absurd pictures are refused before
   // the decoder allocates anything.
   if (!stbi_info_from_memory(data, length, &width, &height, &channels)) {
-    *reason = "not a GIF or BMP picture";
+    reason = "not a GIF or BMP picture";
     return 1;
   }
   if (width <= 0 || height <= 0) {
-    *reason = "damaged picture (no pixels)";
+    reason = "damaged picture (no pixels)";
     return 1;
   }
   if (width > Max_Picture_Side || height > Max_Picture_Side ||
       static_cast<long long>(width) * height > Max_Picture_Pixels) {
-    *reason = "picture too large (" + std::to_string(width) + " x " + std::to_string(height) + ")";
+    reason = "picture too large (" + std::to_string(width) + " x " + std::to_string(height) + ")";
     return 1;
   }
   // For an animated GIF this gives the first frame.
   stbi_uc* rgba = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
   if (rgba == nullptr) {
     const char* why = stbi_failure_reason();
-    *reason = std::string("damaged picture") + (why ? std::string(" (") + why + ")" : "");
+    reason = std::string("damaged picture") + (why ? std::string(" (") + why + ")" : "");
     return 1;
   }
-  picture->Width = width;
-  picture->Height = height;
-  picture->Pixels.resize(static_cast<size_t>(width) * height);
-  for (size_t i = 0; i < picture->Pixels.size(); ++i) {
+  picture.Width = width;
+  picture.Height = height;
+  picture.Pixels.resize(static_cast<size_t>(width) * height);
+  for (size_t i = 0; i < picture.Pixels.size(); ++i) {
     const stbi_uc* p = rgba + 4 * i;
     const unsigned alpha = p[3];
-    picture->Pixels[i] = Colour{static_cast<unsigned char>(p[0] * alpha / 255),
-                                static_cast<unsigned char>(p[1] * alpha / 255),
-                                static_cast<unsigned char>(p[2] * alpha / 255)};
+    picture.Pixels[i] = Colour{static_cast<unsigned char>(p[0] * alpha / 255),
+                               static_cast<unsigned char>(p[1] * alpha / 255),
+                               static_cast<unsigned char>(p[2] * alpha / 255)};
   }
   stbi_image_free(rgba);
   return 0;

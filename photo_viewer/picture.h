@@ -35,7 +35,7 @@ struct Picture {
 // Decodes a GIF (its first frame) or a BMP from memory. Transparent pixels
 // are laid over black. Returns 0, or 1 with a short reason such as
 // "not a GIF or BMP picture" or "picture too large (20000 x 20000)".
-int Decode_Picture(const std::string& bytes, Picture* picture, std::string* reason);
+int Decode_Picture(const std::string& bytes, Picture& picture, std::string& reason);
 
 }  // namespace wirlo
 

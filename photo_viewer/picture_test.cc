@@ -27,10 +27,10 @@ TEST(DecodePicture, ReadsTheGeneratedSamplesInBothFormats) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string bytes;
-    ASSERT_EQ(0, Encode_Sample_Picture(c.name, &bytes));
+    ASSERT_EQ(0, Encode_Sample_Picture(c.name, bytes));
     Picture picture;
     std::string reason;
-    ASSERT_EQ(0, Decode_Picture(bytes, &picture, &reason)) << reason;
+    ASSERT_EQ(0, Decode_Picture(bytes, picture, reason)) << reason;
     EXPECT_EQ(c.width, picture.Width);
     EXPECT_EQ(c.height, picture.Height);
     Colour corner = picture.At(0, picture.Height - 1);
@@ -54,7 +54,7 @@ TEST(DecodePicture, GifWriterRoundTripsEveryPixelPastManyClearCodes) {
   }
   Picture decoded;
   std::string reason;
-  ASSERT_EQ(0, Decode_Picture(Encode_Gif({original}, 0), &decoded, &reason)) << reason;
+  ASSERT_EQ(0, Decode_Picture(Encode_Gif({original}, 0), decoded, reason)) << reason;
   ASSERT_EQ(original.Width, decoded.Width);
   ASSERT_EQ(original.Height, decoded.Height);
   for (size_t i = 0; i < original.Indices.size(); ++i) {
@@ -72,15 +72,15 @@ TEST(DecodePicture, AnimatedGifShowsItsFirstFrame) {
   blue.Indices.assign(6, 1);
   Picture decoded;
   std::string reason;
-  ASSERT_EQ(0, Decode_Picture(Encode_Gif({red, blue}, 50), &decoded, &reason)) << reason;
+  ASSERT_EQ(0, Decode_Picture(Encode_Gif({red, blue}, 50), decoded, reason)) << reason;
   for (Colour c : decoded.Pixels) EXPECT_EQ((Colour{255, 0, 0}), c);
 }
 
 TEST(DecodePicture, RefusesGarbageDamageAndAbsurdSizesWithAReason) {
   std::string gif;
-  ASSERT_EQ(0, Encode_Sample_Picture("RIN1.GIF", &gif));
+  ASSERT_EQ(0, Encode_Sample_Picture("RIN1.GIF", gif));
   std::string bmp;
-  ASSERT_EQ(0, Encode_Sample_Picture("RIN3.BMP", &bmp));
+  ASSERT_EQ(0, Encode_Sample_Picture("RIN3.BMP", bmp));
   // A valid header that claims 65535 x 65535 pixels.
   std::string huge_gif = gif;
   huge_gif[6] = huge_gif[7] = huge_gif[8] = huge_gif[9] = '\xFF';
@@ -103,7 +103,7 @@ TEST(DecodePicture, RefusesGarbageDamageAndAbsurdSizesWithAReason) {
     SCOPED_TRACE(c.name);
     Picture picture;
     std::string reason;
-    EXPECT_EQ(1, Decode_Picture(c.bytes, &picture, &reason));
+    EXPECT_EQ(1, Decode_Picture(c.bytes, picture, reason));
     EXPECT_EQ(0u, reason.rfind(c.reason_start, 0)) << reason;
     EXPECT_EQ(0, picture.Width);
   }
@@ -113,10 +113,10 @@ TEST(DecodePicture, PictureCutInItsPixelsShowsWhatIsThere) {
   for (const char* name : {"RIN3.BMP", "RIN1.GIF"}) {
     SCOPED_TRACE(name);
     std::string bytes;
-    ASSERT_EQ(0, Encode_Sample_Picture(name, &bytes));
+    ASSERT_EQ(0, Encode_Sample_Picture(name, bytes));
     Picture picture;
     std::string reason;
-    ASSERT_EQ(0, Decode_Picture(bytes.substr(0, bytes.size() / 2), &picture, &reason)) << reason;
+    ASSERT_EQ(0, Decode_Picture(bytes.substr(0, bytes.size() / 2), picture, reason)) << reason;
     EXPECT_EQ(96, picture.Width);
     EXPECT_EQ(120, picture.Height);
   }
@@ -128,7 +128,7 @@ TEST(DecodePicture, DamagedFilesNeverCrash) {
   std::mt19937 random(12);
   for (const char* name : {"RIN1.GIF", "RIN3.BMP", "MRIN3.GIF"}) {
     std::string original;
-    ASSERT_EQ(0, Encode_Sample_Picture(name, &original));
+    ASSERT_EQ(0, Encode_Sample_Picture(name, original));
     for (int round = 0; round < 150; ++round) {
       std::string bytes = original;
       // Mostly the headers, where the sizes and tables are.
@@ -139,7 +139,7 @@ TEST(DecodePicture, DamagedFilesNeverCrash) {
       if (random() % 4 == 0) bytes.resize(random() % bytes.size());
       Picture picture;
       std::string reason;
-      if (Decode_Picture(bytes, &picture, &reason) == 0) {
+      if (Decode_Picture(bytes, picture, reason) == 0) {
         ASSERT_GT(picture.Width, 0) << name << " round " << round;
         ASSERT_EQ(static_cast<size_t>(picture.Width) * picture.Height, picture.Pixels.size());
       } else {

@@ -55,8 +55,8 @@ TerminalSize Terminal_Size() {
   return terminal;
 }
 
-std::string Ask_Terminal(ViewerTerminal* terminal, const std::string& query, int timeout_ms) {
-  if (!terminal->Raw || terminal->Key_Waiting || isatty(STDOUT_FILENO) != 1) return "";
+std::string Ask_Terminal(ViewerTerminal& terminal, const std::string& query, int timeout_ms) {
+  if (!terminal.Raw || terminal.Key_Waiting || isatty(STDOUT_FILENO) != 1) return "";
   Write_All(STDOUT_FILENO, query);
   // One byte at a time, so that keys typed ahead after the answer stay for
   // the key wait and the program after the viewer.
@@ -77,49 +77,49 @@ std::string Ask_Terminal(ViewerTerminal* terminal, const std::string& query, int
     if (answer.size() > 2 && (c < '0' || c > '?')) break;  // the final byte
   }
   if (Is_Device_Attributes(answer)) return answer;
-  if (!answer.empty()) terminal->Key_Waiting = true;
+  if (!answer.empty()) terminal.Key_Waiting = true;
   return "";
 }
 
-void Enter_Viewer_Terminal(ViewerTerminal* terminal) {
+void Enter_Viewer_Terminal(ViewerTerminal& terminal) {
   // The signals stay blocked except inside the wait, so a flag set just
   // before it starts is not missed.
   sigset_t block;
   sigemptyset(&block);
   for (int s : Stop_Signals) sigaddset(&block, s);
   sigaddset(&block, SIGWINCH);
-  sigprocmask(SIG_BLOCK, &block, &terminal->Saved_Mask);
+  sigprocmask(SIG_BLOCK, &block, &terminal.Saved_Mask);
   for (int s : Stop_Signals) Install(s, On_Stop);
   Install(SIGWINCH, On_Resize);
 
-  terminal->Input_Is_Tty = isatty(STDIN_FILENO) == 1;
-  if (terminal->Input_Is_Tty && tcgetattr(STDIN_FILENO, &terminal->Saved) == 0) {
-    struct termios raw = terminal->Saved;
+  terminal.Input_Is_Tty = isatty(STDIN_FILENO) == 1;
+  if (terminal.Input_Is_Tty && tcgetattr(STDIN_FILENO, &terminal.Saved) == 0) {
+    struct termios raw = terminal.Saved;
     raw.c_iflag &= ~(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
     raw.c_lflag &= ~(ECHO | ICANON | IEXTEN | ISIG);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     // TCSANOW keeps keys typed ahead for the program that comes after.
-    terminal->Raw = tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0;
+    terminal.Raw = tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0;
   }
   Write_All(STDOUT_FILENO, "\x1b[?1049h\x1b[?25l\x1b[0m\x1b[2J");
-  terminal->Entered = true;
+  terminal.Entered = true;
 }
 
-void Leave_Viewer_Terminal(ViewerTerminal* terminal) {
-  if (!terminal->Entered) return;
-  terminal->Entered = false;
+void Leave_Viewer_Terminal(ViewerTerminal& terminal) {
+  if (!terminal.Entered) return;
+  terminal.Entered = false;
   Write_All(STDOUT_FILENO, "\x1b[0m\x1b[2J\x1b[?25h\x1b[?1049l");
-  if (terminal->Raw) {
-    tcsetattr(STDIN_FILENO, TCSANOW, &terminal->Saved);
-    terminal->Raw = false;
+  if (terminal.Raw) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &terminal.Saved);
+    terminal.Raw = false;
   }
-  sigprocmask(SIG_SETMASK, &terminal->Saved_Mask, nullptr);
+  sigprocmask(SIG_SETMASK, &terminal.Saved_Mask, nullptr);
 }
 
-KeyWait Wait_For_Key(ViewerTerminal* terminal) {
-  if (terminal->Key_Waiting) {
-    terminal->Key_Waiting = false;
+KeyWait Wait_For_Key(ViewerTerminal& terminal) {
+  if (terminal.Key_Waiting) {
+    terminal.Key_Waiting = false;
     return Key_Pressed;
   }
   for (;;) {
@@ -130,7 +130,7 @@ KeyWait Wait_For_Key(ViewerTerminal* terminal) {
     }
     struct pollfd input = {STDIN_FILENO, POLLIN, 0};
     // The blocked signals are let through only while ppoll waits.
-    sigset_t during_wait = terminal->Saved_Mask;
+    sigset_t during_wait = terminal.Saved_Mask;
     for (int s : Stop_Signals) sigdelset(&during_wait, s);
     sigdelset(&during_wait, SIGWINCH);
     int ready = ppoll(&input, 1, nullptr, &during_wait);
@@ -142,7 +142,7 @@ KeyWait Wait_For_Key(ViewerTerminal* terminal) {
     char key[32];
     ssize_t n = read(STDIN_FILENO, key, 1);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (n == 1 && key[0] == 0x1b && terminal->Raw) {
+    if (n == 1 && key[0] == 0x1b && terminal.Raw) {
       // A cursor or function key sends its sequence at once; take the rest
       // of what is already there so it does not reach the next program.
       struct pollfd more = {STDIN_FILENO, POLLIN, 0};

@@ -28,21 +28,21 @@ enum KeyWait {
 
 // Installs the signal flags, puts a terminal on stdin in raw mode and
 // switches stdout to the alternate screen with the cursor hidden.
-void Enter_Viewer_Terminal(ViewerTerminal* terminal);
+void Enter_Viewer_Terminal(ViewerTerminal& terminal);
 
 // Undoes all of Enter_Viewer_Terminal; safe to call twice.
-void Leave_Viewer_Terminal(ViewerTerminal* terminal);
+void Leave_Viewer_Terminal(ViewerTerminal& terminal);
 
 // Waits for one key on stdin (the rest of an escape sequence that came with
 // it is consumed too), for the end of input, a resize or a stop signal. A
 // late answer to Ask_Terminal is no key.
-KeyWait Wait_For_Key(ViewerTerminal* terminal);
+KeyWait Wait_For_Key(ViewerTerminal& terminal);
 
 // Asks the terminal on stdout what it is (the device-attributes query) and
 // returns its answer, or "" when it gives none within timeout_ms or the
 // viewer has no terminal in raw mode. A key typed meanwhile is kept for the
 // key wait.
-std::string Ask_Terminal(ViewerTerminal* terminal, const std::string& query, int timeout_ms);
+std::string Ask_Terminal(ViewerTerminal& terminal, const std::string& query, int timeout_ms);
 
 struct TerminalSize {
   int Rows = 25;

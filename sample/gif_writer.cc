@@ -12,9 +12,9 @@ constexpr int Code_Bits = Min_Code_Size + 1;
 // decoder; 254 literals fill it up to code 510, one short of 10-bit codes.
 constexpr int Literals_Per_Clear = (1 << Min_Code_Size) - 2;
 
-void Put_16(std::string* out, int value) {
-  out->push_back(static_cast<char>(value & 0xFF));
-  out->push_back(static_cast<char>((value >> 8) & 0xFF));
+void Put_16(std::string& out, int value) {
+  out.push_back(static_cast<char>(value & 0xFF));
+  out.push_back(static_cast<char>((value >> 8) & 0xFF));
 }
 
 class BitPacker {
@@ -89,8 +89,8 @@ std::string Encode_Gif(const std::vector<IndexedPicture>& frames, int delay_cent
   while ((1u << (table_bits + 1)) < first.Palette.size()) ++table_bits;
 
   std::string out = "GIF89a";
-  Put_16(&out, first.Width);
-  Put_16(&out, first.Height);
+  Put_16(out, first.Width);
+  Put_16(out, first.Height);
   out.push_back(static_cast<char>(0x80 | (7 << 4) | table_bits));  // global table, 8-bit colour
   out.push_back('\0');                                             // background index
   out.push_back('\0');                                             // no pixel aspect ratio
@@ -110,14 +110,14 @@ std::string Encode_Gif(const std::vector<IndexedPicture>& frames, int delay_cent
   for (const IndexedPicture& frame : frames) {
     if (frames.size() > 1) {
       out += std::string("\x21\xF9\x04\x04", 4);  // graphic control: keep the frame
-      Put_16(&out, delay_centiseconds);
+      Put_16(out, delay_centiseconds);
       out += std::string("\x00\x00", 2);
     }
     out.push_back(',');
-    Put_16(&out, 0);
-    Put_16(&out, 0);
-    Put_16(&out, frame.Width);
-    Put_16(&out, frame.Height);
+    Put_16(out, 0);
+    Put_16(out, 0);
+    Put_16(out, frame.Width);
+    Put_16(out, frame.Height);
     out.push_back('\0');  // no local table, not interlaced
     out += Encode_Gif_Lzw(frame.Indices);
   }

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   const std::string directory = argv[1];
   for (int i = 2; i < argc; ++i) {
     std::string bytes;
-    if (wirlo::Encode_Sample_Picture(argv[i], &bytes) != 0) {
+    if (wirlo::Encode_Sample_Picture(argv[i], bytes) != 0) {
       fprintf(stderr, "make_sample_pictures: %s is neither a .GIF nor a .BMP name\n", argv[i]);
       return 1;
     }

@@ -86,28 +86,28 @@ const Ink Backdrops[] = {Ink_Backdrop_1, Ink_Backdrop_2, Ink_Backdrop_3, Ink_Bac
 const Ink Coats[] = {Ink_Coat_Blue, Ink_Coat_Red, Ink_Coat_Green, Ink_Coat_Grey};
 
 // A head and shoulders with its centre line at cx, scaled by size percent.
-void Draw_Person(Canvas* canvas, int cx, int bottom, int size, unsigned variant) {
+void Draw_Person(Canvas& canvas, int cx, int bottom, int size, unsigned variant) {
   auto s = [size](int v) { return v * size / 100; };
   const Ink coat = Coats[variant % 4];
   const Ink hair = (variant / 4) % 2 ? Ink_Hair_Fair : Ink_Hair_Dark;
-  canvas->Oval(cx, bottom, s(40), s(34), coat);                    // shoulders
-  canvas->Box(cx - s(7), bottom - s(44), s(14), s(14), Ink_Skin);  // neck
-  canvas->Oval(cx, bottom - s(62), s(24), s(28), hair);            // hair behind
-  canvas->Oval(cx, bottom - s(58), s(20), s(25), Ink_Skin);        // face
-  canvas->Oval(cx, bottom - s(80), s(21), s(9), hair);             // fringe
+  canvas.Oval(cx, bottom, s(40), s(34), coat);                    // shoulders
+  canvas.Box(cx - s(7), bottom - s(44), s(14), s(14), Ink_Skin);  // neck
+  canvas.Oval(cx, bottom - s(62), s(24), s(28), hair);            // hair behind
+  canvas.Oval(cx, bottom - s(58), s(20), s(25), Ink_Skin);        // face
+  canvas.Oval(cx, bottom - s(80), s(21), s(9), hair);             // fringe
 }
 
 IndexedPicture Draw_Portrait(unsigned number) {
   Canvas canvas(96, 120, Backdrops[number % 4]);
   canvas.Box(0, 0, 96, 4, Ink_Coat_Grey);  // a frame edge at the top
-  Draw_Person(&canvas, 48, 119, 100, number);
+  Draw_Person(canvas, 48, 119, 100, number);
   return canvas.Take();
 }
 
 IndexedPicture Draw_Couple(unsigned number) {
   Canvas canvas(160, 120, Backdrops[number % 4]);
-  Draw_Person(&canvas, 50, 119, 90, number);
-  Draw_Person(&canvas, 112, 119, 100, number + 5);
+  Draw_Person(canvas, 50, 119, 90, number);
+  Draw_Person(canvas, 112, 119, 100, number + 5);
   return canvas.Take();
 }
 
@@ -140,11 +140,11 @@ std::string Upper(const std::string& text) {
   return out;
 }
 
-bool Has_Prefix_Number(const std::string& name, const std::string& prefix, unsigned* number) {
+bool Has_Prefix_Number(const std::string& name, const std::string& prefix, unsigned& number) {
   if (name.compare(0, prefix.size(), prefix) != 0) return false;
   size_t at = prefix.size();
   if (at >= name.size() || !std::isdigit(static_cast<unsigned char>(name[at]))) return false;
-  *number = static_cast<unsigned>(std::strtoul(name.c_str() + at, nullptr, 10));
+  number = static_cast<unsigned>(std::strtoul(name.c_str() + at, nullptr, 10));
   return true;
 }
 
@@ -164,26 +164,26 @@ bool Ends_With(const std::string& text, const std::string& end) {
 IndexedPicture Draw_Sample_Picture(const std::string& file_name) {
   const std::string name = Upper(file_name);
   unsigned number = 0;
-  if (Has_Prefix_Number(name, "MRIN", &number)) {
+  if (Has_Prefix_Number(name, "MRIN", number)) {
     return number % 3 == 0 ? Draw_House(number) : Draw_Couple(number);
   }
-  if (Has_Prefix_Number(name, "RIN", &number)) return Draw_Portrait(number);
+  if (Has_Prefix_Number(name, "RIN", number)) return Draw_Portrait(number);
   return Draw_Landscape();
 }
 
-int Encode_Sample_Picture(const std::string& file_name, std::string* bytes) {
+int Encode_Sample_Picture(const std::string& file_name, std::string& bytes) {
   const std::string name = Upper(file_name);
   IndexedPicture picture = Draw_Sample_Picture(name);
   if (Ends_With(name, ".GIF")) {
-    *bytes = Encode_Gif({picture}, 0);
-    return bytes->empty() ? 1 : 0;
+    bytes = Encode_Gif({picture}, 0);
+    return bytes.empty() ? 1 : 0;
   }
   if (!Ends_With(name, ".BMP")) return 1;
   std::vector<PaletteColour> sepia;
   sepia.reserve(picture.Indices.size());
   for (unsigned char index : picture.Indices) sepia.push_back(Sepia(picture.Palette[index]));
-  *bytes = Encode_Bmp(picture.Width, picture.Height, sepia);
-  return bytes->empty() ? 1 : 0;
+  bytes = Encode_Bmp(picture.Width, picture.Height, sepia);
+  return bytes.empty() ? 1 : 0;
 }
 
 }  // namespace wirlo

@@ -17,7 +17,7 @@ IndexedPicture Draw_Sample_Picture(const std::string& file_name);
 
 // The file contents for the name: a GIF, or a 24-bit BMP for a .BMP name.
 // Returns 0, or 1 for a name with neither extension.
-int Encode_Sample_Picture(const std::string& file_name, std::string* bytes);
+int Encode_Sample_Picture(const std::string& file_name, std::string& bytes);
 
 }  // namespace wirlo
 

@@ -27,53 +27,53 @@ std::string Last_Error_Text() {
 
 }  // namespace
 
-int Find_Photo_File(const std::string& name, std::string* path) {
+int Find_Photo_File(const std::string& name, std::string& path) {
   if (name.empty()) return 1;
   std::wstring wide = Wide(name);
   if (wide.empty() || GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES) return 1;
-  *path = name;
+  path = name;
   return 0;
 }
 
-int Read_Photo_File(const std::string& path, std::string* bytes, std::string* reason) {
-  bytes->clear();
+int Read_Photo_File(const std::string& path, std::string& bytes, std::string& reason) {
+  bytes.clear();
   DWORD attributes = GetFileAttributesW(Wide(path).c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    *reason = "not a picture file";
+    reason = "not a picture file";
     return 1;
   }
   HANDLE file = static_cast<HANDLE>(Open_Regular_File(path));
   if (file == nullptr) {
-    *reason = GetLastError() == ERROR_SUCCESS ? std::string("not a picture file")
-                                              : "cannot read file (" + Last_Error_Text() + ")";
+    reason = GetLastError() == ERROR_SUCCESS ? std::string("not a picture file")
+                                             : "cannot read file (" + Last_Error_Text() + ")";
     return 1;
   }
   LARGE_INTEGER size;
   if (!GetFileSizeEx(file, &size)) {
-    *reason = "cannot read file (" + Last_Error_Text() + ")";
+    reason = "cannot read file (" + Last_Error_Text() + ")";
     CloseHandle(file);
     return 1;
   }
   if (size.QuadPart > Max_Photo_File_Bytes) {
     CloseHandle(file);
-    *reason = "file too large";
+    reason = "file too large";
     return 1;
   }
-  bytes->resize(static_cast<size_t>(size.QuadPart));
+  bytes.resize(static_cast<size_t>(size.QuadPart));
   size_t done = 0;
-  while (done < bytes->size()) {
+  while (done < bytes.size()) {
     DWORD got = 0;
-    if (!ReadFile(file, &(*bytes)[done], static_cast<DWORD>(bytes->size() - done), &got, nullptr)) {
-      *reason = "cannot read file (" + Last_Error_Text() + ")";
+    if (!ReadFile(file, &bytes[done], static_cast<DWORD>(bytes.size() - done), &got, nullptr)) {
+      reason = "cannot read file (" + Last_Error_Text() + ")";
       CloseHandle(file);
-      bytes->clear();
+      bytes.clear();
       return 1;
     }
     if (got == 0) break;  // shrank while being read
     done += got;
   }
   CloseHandle(file);
-  bytes->resize(done);
+  bytes.resize(done);
   return 0;
 }
 

@@ -120,8 +120,8 @@ int Run_Viewer(const std::string& argument) {
   Picture picture;
   std::string reason;
   std::string path;
-  bool shown = Load_Photo(name, &picture, &reason) == 0;
-  if (shown && Find_Photo_File(name, &path) == 0) {
+  bool shown = Load_Photo(name, picture, reason) == 0;
+  if (shown && Find_Photo_File(name, path) == 0) {
     reason = Open_In_Picture_Viewer(path);
     shown = reason.empty();
   }

@@ -26,7 +26,7 @@ constexpr const char* Nolog_Nowait_Prompt =
 std::string Logged(const std::vector<std::string>& lines) {
   std::string out, line;
   for (const std::string& l : lines)
-    if (Logged_Form(l, &line)) out += line + "\n";
+    if (Logged_Form(l, line)) out += line + "\n";
   return out;
 }
 
@@ -35,7 +35,7 @@ std::vector<std::string> Shown(const std::vector<std::string>& lines) {
   std::vector<std::string> out;
   std::string line;
   for (const std::string& l : lines)
-    if (Screen_Form(l, &line)) out.push_back(line);
+    if (Screen_Form(l, line)) out.push_back(line);
   return out;
 }
 
@@ -123,7 +123,7 @@ TEST_F(ReportsTest, RinSummaryWithNotesAndPhoto) {
   ASSERT_FALSE(notes.empty());
   ASSERT_TRUE(Wait_Popup(s, " Done! ")) << s.Screen_Text();
   std::string first_note;
-  ASSERT_TRUE(Screen_Form(notes[0], &first_note));
+  ASSERT_TRUE(Screen_Form(notes[0], first_note));
   EXPECT_EQ(s.Row_Trimmed(4), first_note);
   s.Send("\r");
   ASSERT_TRUE(Dismiss(s, "View Photo?", "y"));

@@ -34,20 +34,20 @@ std::string Two_Places(float value) {
 
 }  // namespace
 
-bool Logged_Form(const std::string& line, std::string* logged) {
+bool Logged_Form(const std::string& line, std::string& logged) {
   char route = Route_Of(line);
   if (route != 'b' && route != 'x' && route != 'o') return false;
-  *logged = Prefixed(line) ? line.substr(3) : line;
+  logged = Prefixed(line) ? line.substr(3) : line;
   return true;
 }
 
-bool Screen_Form(const std::string& line, std::string* shown) {
+bool Screen_Form(const std::string& line, std::string& shown) {
   char route = Route_Of(line);
   if (route != 'b' && route != 'x' && route != 's') return false;
   std::string text = Prefixed(line) ? line.substr(3) : line;
   if (text.size() > 75) text.resize(75);
   while (!text.empty() && text.back() == ' ') text.pop_back();
-  *shown = Cp437_To_Utf8(text);
+  shown = Cp437_To_Utf8(text);
   return true;
 }
 

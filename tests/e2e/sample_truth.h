@@ -47,10 +47,10 @@ class SampleTruth {
 
 // A report line as the log holds it: its routing prefix taken off, or
 // nothing (false) for lines that go to the screen only or nowhere.
-bool Logged_Form(const std::string& line, std::string* logged);
+bool Logged_Form(const std::string& line, std::string& logged);
 // The same for the screen: the 75-column text of the report area, trimmed,
 // as UTF-8 (the terminal's form).
-bool Screen_Form(const std::string& line, std::string* shown);
+bool Screen_Form(const std::string& line, std::string& shown);
 
 }  // namespace wirlo
 
