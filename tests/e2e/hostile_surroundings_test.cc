@@ -20,7 +20,6 @@ namespace wirlo {
 namespace {
 
 constexpr const char* Nolog_Prompt = "Enter RIN, MRIN, NOTE, H (help), NOLOG, WAIT, or X (exit): ";
-constexpr const char* Restore_Bytes = "\x1b[0m\x1b[?25h\x1b[?1049l";
 
 // Settings under which a RIN summary asks only whether to view the photo,
 // and under which it asks nothing.
@@ -208,12 +207,7 @@ TEST(HostileSurroundingsTest, SignalsDuringAnExportGiveTheTerminalAndTheLogBack)
     PtyExit e = s.Wait_Exit();
     EXPECT_TRUE(e.signalled);
     EXPECT_EQ(e.signal, sig);
-    struct termios after;
-    ASSERT_TRUE(s.Modes(&after));
-    EXPECT_TRUE(Same_Modes(box.Read("modes.before"), after));
-    EXPECT_FALSE(s.Alternate_Screen());
-    EXPECT_TRUE(s.Cursor_Visible());
-    EXPECT_TRUE(Ends_With(s.Raw_Output(), Restore_Bytes));
+    EXPECT_TRUE(Terminal_Given_Back(s, box));
     std::string log = box.Read("export.log");
     EXPECT_GT(log.size(), written);  // the buffered lines are not lost
     std::string body = Log_Body(log);
@@ -268,12 +262,7 @@ TEST(HostileSurroundingsTest, AClosedStandardInputIsTheEndOfInput) {
   ASSERT_FALSE(e.timed_out) << s.Screen_Text();
   EXPECT_TRUE(e.exited);
   EXPECT_EQ(e.code, 0);
-  struct termios after;
-  ASSERT_TRUE(s.Modes(&after));
-  EXPECT_TRUE(Same_Modes(box.Read("modes.before"), after));
-  EXPECT_FALSE(s.Alternate_Screen());
-  EXPECT_TRUE(s.Cursor_Visible());
-  EXPECT_TRUE(Ends_With(s.Raw_Output(), Restore_Bytes));
+  EXPECT_TRUE(Terminal_Given_Back(s, box));
 }
 
 TEST(HostileSurroundingsTest, AViewerThatIgnoresSignalsIsPassedThemThenKilled) {

@@ -16,7 +16,6 @@ namespace wirlo {
 namespace {
 
 constexpr const char* Nolog_Prompt = "Enter RIN, MRIN, NOTE, H (help), NOLOG, WAIT, or X (exit): ";
-constexpr const char* Restore_Bytes = "\x1b[0m\x1b[?25h\x1b[?1049l";
 constexpr const char* Test_Log_Lines =
     "~o~This one goes just to the output file\n"
     "~x~This one goes to both\n"
@@ -67,12 +66,7 @@ TEST(WaysOutTest, EachLeavesTheModesAsFoundAndTheLogComplete) {
       EXPECT_TRUE(e.exited);
       EXPECT_EQ(e.code, 0);
     }
-    struct termios after;
-    ASSERT_TRUE(s.Modes(&after));
-    EXPECT_TRUE(Same_Modes(box.Read("modes.before"), after));
-    EXPECT_FALSE(s.Alternate_Screen());
-    EXPECT_TRUE(s.Cursor_Visible());
-    EXPECT_TRUE(Ends_With(s.Raw_Output(), Restore_Bytes));
+    EXPECT_TRUE(Terminal_Given_Back(s, box));
     EXPECT_EQ(Log_Body(box.Read("run.log")), Test_Log_Lines);
   }
 }

@@ -148,6 +148,18 @@ bool Ends_With(const std::string& text, const std::string& tail) {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult Terminal_Given_Back(PtySession& s, const WirloSandbox& box) {
+  struct termios after;
+  if (!s.Modes(&after)) return ::testing::AssertionFailure() << "the pty's modes cannot be read";
+  ::testing::AssertionResult same = Same_Modes(box.Read("modes.before"), after);
+  if (!same) return same;
+  if (s.Alternate_Screen()) return ::testing::AssertionFailure() << "still on the alternate screen";
+  if (!s.Cursor_Visible()) return ::testing::AssertionFailure() << "the cursor is hidden";
+  if (!Ends_With(s.Raw_Output(), Restore_Bytes))
+    return ::testing::AssertionFailure() << "the restore bytes are not the last ones sent";
+  return ::testing::AssertionSuccess();
+}
+
 std::string Read_File(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream out;

@@ -85,6 +85,12 @@ bool Ends_With(const std::string& text, const std::string& tail);
 // True when the modes equal those "stty -g" printed (stty_g), flags and
 // control characters.
 ::testing::AssertionResult Same_Modes(const std::string& stty_g, const struct termios& after);
+// The bytes the program sends last when it gives the terminal back.
+constexpr const char* Restore_Bytes = "\x1b[0m\x1b[?25h\x1b[?1049l";
+// The terminal as the program found it once it ended: the modes "stty -g"
+// wrote into the sandbox's modes.before, the alternate screen left, the
+// cursor shown, the restore bytes last.
+::testing::AssertionResult Terminal_Given_Back(PtySession& s, const WirloSandbox& box);
 
 // Types a line once the prompt shows; false (with the screen in the
 // failure message) when it never does.
