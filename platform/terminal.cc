@@ -249,9 +249,8 @@ int64_t Now_Ms() {
 
 }  // namespace
 
-LinuxTerminal::LinuxTerminal(int input_fd, int output_fd) : in_fd_(input_fd), out_fd_(output_fd) {
-  target_.Colours = Colour_Mode_From_Env(getenv("COLORTERM"));
-}
+LinuxTerminal::LinuxTerminal(int input_fd, int output_fd)
+    : in_fd_(input_fd), out_fd_(output_fd), frames_(Colour_Mode_From_Env(getenv("COLORTERM"))) {}
 
 LinuxTerminal::~LinuxTerminal() {
   Restore();
@@ -346,8 +345,6 @@ void LinuxTerminal::Resume_After_Child() {
   g.Child_Running = 0;
   Enter_Now();
   Read_Size();
-  shown_.reset();
-  showing_notice_ = false;
   if (!g.Stop_Signal) Repaint();  // else the program is about to end
 }
 
@@ -398,7 +395,7 @@ bool LinuxTerminal::Wait_For_Child(pid_t pid, int* status) {
   return reaped;
 }
 
-void LinuxTerminal::Write_All(const std::string& bytes) {
+bool LinuxTerminal::Write_All(const std::string& bytes) {
   // After a stop signal what is left to show may wait only a moment; a
   // frame under way when the signal comes is dropped.
   bool stopping = g.Stop_Signal != 0;
@@ -408,22 +405,20 @@ void LinuxTerminal::Write_All(const std::string& bytes) {
     deadline = stop_deadline_;
   }
   // A cut frame may have left an escape sequence open: CAN ends it.
-  if (g.Mid_Frame && !Write_Out("\x18", 1, deadline, !stopping)) return;
+  if (g.Mid_Frame && !Write_Out("\x18", 1, deadline, !stopping)) return false;
   g.Mid_Frame = 1;
-  if (Write_Out(bytes.data(), bytes.size(), deadline, !stopping))
-    g.Mid_Frame = 0;
-  else
-    shown_.reset();  // what the terminal shows is not known any more
+  if (!Write_Out(bytes.data(), bytes.size(), deadline, !stopping)) return false;
+  g.Mid_Frame = 0;
+  return true;
 }
 
 void LinuxTerminal::Read_Size() {
   struct winsize ws;
   // Only the output's size matters: frames written to a file always fit.
   if (ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
-    target_.Columns = ws.ws_col;
-    target_.Rows = ws.ws_row;
+    frames_.Set_Size(ws.ws_col, ws.ws_row);
   } else {
-    target_.Columns = target_.Rows = 0;
+    frames_.Set_Size(0, 0);
   }
 }
 
@@ -432,41 +427,21 @@ void LinuxTerminal::Handle_Events() {
     g.Resized = 0;
     g.Resumed = 0;
     Read_Size();
-    shown_.reset();
-    showing_notice_ = false;
   }
 }
 
 void LinuxTerminal::Repaint() {
-  if (have_last_) {
-    ScreenGrid grid = last_;
-    Show(grid);
-  }
+  if (frames_.Has_Last()) Show(frames_.Last());
 }
 
 void LinuxTerminal::Show(const ScreenGrid& grid) {
   Handle_Events();
-  if (&grid != &last_) last_ = grid;
-  have_last_ = true;
-  last_render_ms_ = Now_Ms();
-  if (!g.Active) return;  // not started, given to a child, or restored
-  if (target_.Too_Small_For(grid)) {
-    if (!showing_notice_) Write_All(Render_Too_Small(grid, target_));
-    showing_notice_ = true;
-    shown_.reset();
-    return;
-  }
-  showing_notice_ = false;
-  Write_All(Render_Frame(shown_.get(), grid, target_));
-  if (shown_)
-    *shown_ = grid;
-  else
-    shown_.reset(new ScreenGrid(grid));
+  frames_.Show(grid, g.Active, Now_Ms(),
+               [this](const std::string& bytes) { return Write_All(bytes); });
 }
 
 bool LinuxTerminal::Tick(const ScreenGrid& grid) {
-  // Reading the clock on every call would cost more than the work it paces.
-  if ((++tick_count_ & 63) == 0 && Now_Ms() - last_render_ms_ >= 33) Show(grid);
+  if (frames_.Frame_Due(Now_Ms)) Show(grid);
   return g.Stop_Signal != 0;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/display.h"
+#include "platform/frame_pacer.h"
 #include "platform/key_decoder.h"
 #include "platform/keyboard.h"
 #include "platform/renderer.h"
@@ -65,7 +66,8 @@ class LinuxTerminal : public KeySource, public Display {
  private:
   // Writes with poll(), never blocking: a stop signal cuts the frame short,
   // and after one the rest may wait only a moment.
-  void Write_All(const std::string& bytes);
+  // False when the bytes did not all go out.
+  bool Write_All(const std::string& bytes);
   void Read_Size();
   void Handle_Events();  // resize, resume after Ctrl-Z
   void Repaint();        // the last grid shown, whole
@@ -78,15 +80,9 @@ class LinuxTerminal : public KeySource, public Display {
   bool started_ = false;
   bool closed_ = false;
   bool input_ended_ = false;
-  RenderTarget target_;
   KeyDecoder decoder_;
-  std::unique_ptr<ScreenGrid> shown_;  // what the terminal shows, null when unknown
-  bool have_last_ = false;
-  ScreenGrid last_;  // the last grid handed to Show or Tick
-  bool showing_notice_ = false;
+  FramePacer frames_;
   int final_key_ = 0;  // Key_End or Key_Stop once returned
-  uint32_t tick_count_ = 0;
-  int64_t last_render_ms_ = -1000;
 };
 
 }  // namespace wirlo

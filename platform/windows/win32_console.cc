@@ -134,10 +134,7 @@ int64_t Now_Ms() {
 
 }  // namespace
 
-WindowsConsole::WindowsConsole() {
-  // Windows Terminal and the Windows 10 console both take 24-bit colour.
-  target_.Colours = ColourMode::Truecolor;
-}
+WindowsConsole::WindowsConsole() = default;
 
 WindowsConsole::~WindowsConsole() { Restore(); }
 
@@ -196,12 +193,10 @@ void WindowsConsole::Resume_After_Child() {
   g.Child_Running = false;
   Enter_Now();
   Read_Size();
-  shown_.reset();
-  showing_notice_ = false;
   Repaint();
 }
 
-void WindowsConsole::Write_All(const std::string& bytes) {
+bool WindowsConsole::Write_All(const std::string& bytes) {
   // In pieces that end before an escape sequence, so that no console reads
   // a sequence or a character cut in two.
   size_t start = 0;
@@ -216,22 +211,23 @@ void WindowsConsole::Write_All(const std::string& bytes) {
     while (left > 0) {
       DWORD written = 0;
       if (!WriteFile(out_, p, static_cast<DWORD>(left), &written, nullptr) || written == 0)
-        return;  // the console is gone; nothing can be shown
+        return false;  // the console is gone; nothing can be shown
       p += written;
       left -= written;
     }
     start = end;
   }
+  return true;
 }
 
 void WindowsConsole::Read_Size() {
   CONSOLE_SCREEN_BUFFER_INFO info;
   // Only the output's size matters: frames written to a file always fit.
   if (GetConsoleScreenBufferInfo(out_, &info)) {
-    target_.Columns = info.srWindow.Right - info.srWindow.Left + 1;
-    target_.Rows = info.srWindow.Bottom - info.srWindow.Top + 1;
+    frames_.Set_Size(info.srWindow.Right - info.srWindow.Left + 1,
+                     info.srWindow.Bottom - info.srWindow.Top + 1);
   } else {
-    target_.Columns = target_.Rows = 0;
+    frames_.Set_Size(0, 0);
   }
 }
 
@@ -239,40 +235,20 @@ void WindowsConsole::Handle_Events() {
   if (!resized_) return;
   resized_ = false;
   Read_Size();
-  shown_.reset();
-  showing_notice_ = false;
 }
 
 void WindowsConsole::Repaint() {
-  if (have_last_) {
-    ScreenGrid grid = last_;
-    Show(grid);
-  }
+  if (frames_.Has_Last()) Show(frames_.Last());
 }
 
 void WindowsConsole::Show(const ScreenGrid& grid) {
   Handle_Events();
-  if (&grid != &last_) last_ = grid;
-  have_last_ = true;
-  last_render_ms_ = Now_Ms();
-  if (!g.Active) return;  // not started, given to a child, or restored
-  if (target_.Too_Small_For(grid)) {
-    if (!showing_notice_) Write_All(Render_Too_Small(grid, target_));
-    showing_notice_ = true;
-    shown_.reset();
-    return;
-  }
-  showing_notice_ = false;
-  Write_All(Render_Frame(shown_.get(), grid, target_));
-  if (shown_)
-    *shown_ = grid;
-  else
-    shown_.reset(new ScreenGrid(grid));
+  frames_.Show(grid, g.Active, Now_Ms(),
+               [this](const std::string& bytes) { return Write_All(bytes); });
 }
 
 bool WindowsConsole::Tick(const ScreenGrid& grid) {
-  // Reading the clock on every call would cost more than the work it paces.
-  if ((++tick_count_ & 63) == 0 && Now_Ms() - last_render_ms_ >= 33) Show(grid);
+  if (frames_.Frame_Due(Now_Ms)) Show(grid);
   return g.Stop_Signal != 0;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/frame_pacer.h"
 #include "platform/key_decoder.h"
 #include "platform/keyboard.h"
 #include "platform/renderer.h"
@@ -65,7 +66,8 @@ class WindowsConsole : public KeySource, public Display {
  private:
   enum class Input { Console, Pipe, File, None };
 
-  void Write_All(const std::string& bytes);
+  // False when the console is gone.
+  bool Write_All(const std::string& bytes);
   void Read_Size();
   void Handle_Events();  // resize
   void Repaint();        // the last grid shown, whole
@@ -84,18 +86,12 @@ class WindowsConsole : public KeySource, public Display {
   bool closed_ = false;
   bool input_ended_ = false;
   bool resized_ = false;
-  RenderTarget target_;
   KeyDecoder decoder_;
   ConsoleKeyTranslator translator_;
   std::vector<int> keys_;  // translated, not yet read
   size_t next_key_ = 0;
-  std::unique_ptr<ScreenGrid> shown_;  // what the console shows, null when unknown
-  bool have_last_ = false;
-  ScreenGrid last_;  // the last grid handed to Show or Tick
-  bool showing_notice_ = false;
-  int final_key_ = 0;  // Key_End or Key_Stop once returned
-  uint32_t tick_count_ = 0;
-  int64_t last_render_ms_ = -1000;
+  FramePacer frames_{ColourMode::Truecolor};  // both Windows 10 consoles take 24-bit colour
+  int final_key_ = 0;                         // Key_End or Key_Stop once returned
 };
 
 }  // namespace wirlo
