@@ -16,6 +16,7 @@
 #include "platform/windows/console_keys.h"
 #include "platform/windows/console_modes.h"
 #include "platform/windows/wide_text.h"
+#include "platform/windows/win32_console_modes.h"
 #include "version.h"
 
 namespace wirlo {
@@ -35,20 +36,13 @@ const char* const Viewer_Usage =
 // --help and --version on standard output.
 int Print(const char* text) { return fputs(text, stdout) >= 0 && fflush(stdout) == 0 ? 0 : 1; }
 
-// The console's modes through the Windows API.
-class ViewerConsole : public ConsoleModeApi {
+// The viewer's console: its modes, one line written, one key read.
+class ViewerConsole : public Win32ConsoleModes {
  public:
-  ViewerConsole() : in_(GetStdHandle(STD_INPUT_HANDLE)), out_(GetStdHandle(STD_OUTPUT_HANDLE)) {}
-  bool Get_Input_Mode(uint32_t& mode) override { return Get(in_, mode); }
-  bool Set_Input_Mode(uint32_t mode) override { return SetConsoleMode(in_, mode) != 0; }
-  bool Get_Output_Mode(uint32_t& mode) override { return Get(out_, mode); }
-  bool Set_Output_Mode(uint32_t mode) override { return SetConsoleMode(out_, mode) != 0; }
-  uint32_t Get_Input_Code_Page() override { return GetConsoleCP(); }
-  uint32_t Get_Output_Code_Page() override { return GetConsoleOutputCP(); }
-  bool Set_Input_Code_Page(uint32_t code_page) override { return SetConsoleCP(code_page) != 0; }
-  bool Set_Output_Code_Page(uint32_t code_page) override {
-    return SetConsoleOutputCP(code_page) != 0;
-  }
+  ViewerConsole()
+      : Win32ConsoleModes(GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE)),
+        in_(GetStdHandle(STD_INPUT_HANDLE)),
+        out_(GetStdHandle(STD_OUTPUT_HANDLE)) {}
 
   void Write(const std::string& text) {
     DWORD written;
@@ -82,12 +76,6 @@ class ViewerConsole : public ConsoleModeApi {
   }
 
  private:
-  static bool Get(HANDLE h, uint32_t& mode) {
-    DWORD m = 0;
-    if (h == nullptr || h == INVALID_HANDLE_VALUE || !GetConsoleMode(h, &m)) return false;
-    mode = m;
-    return true;
-  }
   HANDLE in_, out_;
 };
 

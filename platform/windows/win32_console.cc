@@ -5,41 +5,12 @@
 #include <atomic>
 #include <chrono>
 
+#include "platform/windows/win32_console_modes.h"
 #include "platform/windows/win32_files.h"
-namespace wirlo {
 
+namespace wirlo {
 namespace {
 
-// The console's modes through the Windows API.
-class Win32ConsoleModes : public ConsoleModeApi {
- public:
-  Win32ConsoleModes(HANDLE in, HANDLE out) : in_(in), out_(out) {}
-  bool Get_Input_Mode(uint32_t& mode) override { return Get(in_, mode); }
-  bool Set_Input_Mode(uint32_t mode) override { return SetConsoleMode(in_, mode) != 0; }
-  bool Get_Output_Mode(uint32_t& mode) override { return Get(out_, mode); }
-  bool Set_Output_Mode(uint32_t mode) override { return SetConsoleMode(out_, mode) != 0; }
-  uint32_t Get_Input_Code_Page() override { return GetConsoleCP(); }
-  uint32_t Get_Output_Code_Page() override { return GetConsoleOutputCP(); }
-  bool Set_Input_Code_Page(uint32_t code_page) override { return SetConsoleCP(code_page) != 0; }
-  bool Set_Output_Code_Page(uint32_t code_page) override {
-    return SetConsoleOutputCP(code_page) != 0;
-  }
-
- private:
-  static bool Get(HANDLE h, uint32_t& mode) {
-    DWORD m = 0;
-    if (h == nullptr || h == INVALID_HANDLE_VALUE || !GetConsoleMode(h, &m)) return false;
-    mode = m;
-    return true;
-  }
-  HANDLE in_, out_;
-};
-
-static_assert(Enable_Processed_Input == ENABLE_PROCESSED_INPUT, "mode flags");
-static_assert(Enable_Window_Input == ENABLE_WINDOW_INPUT, "mode flags");
-static_assert(Enable_Virtual_Terminal_Input == ENABLE_VIRTUAL_TERMINAL_INPUT, "mode flags");
-static_assert(Enable_Virtual_Terminal_Processing == ENABLE_VIRTUAL_TERMINAL_PROCESSING,
-              "mode flags");
 static_assert(Code_Page_Utf8 == CP_UTF8, "code page");
 static_assert(Vk_F1 == VK_F1 && Vk_Delete == VK_DELETE && Vk_Alt == VK_MENU, "virtual keys");
 static_assert(Shift_Pressed == SHIFT_PRESSED && Enhanced_Key == ENHANCED_KEY, "control keys");
