@@ -5,8 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-
+#include "platform/testing/scoped_temp_dir.h"
 #include "sample/sample_pictures.h"
 
 namespace wirlo {
@@ -33,30 +32,15 @@ TEST(PhotoNameFromArgument, StripsOneLeadingTilde) {
 // Runs each test in a fresh directory, as the viewer runs in the data folder.
 class PhotoFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/wirlo-photo-XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    folder_ = pattern;
-    char* here = getcwd(nullptr, 0);
-    previous_ = here;
-    free(here);
-    ASSERT_EQ(0, chdir(folder_.c_str()));
-  }
-  void TearDown() override {
-    ASSERT_EQ(0, chdir(previous_.c_str()));
-    ASSERT_EQ(0, system(("rm -rf '" + folder_ + "'").c_str()));
-  }
-  static void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
+  void SetUp() override { folder_.Enter(); }
+  void Write(const std::string& name, const std::string& bytes) { folder_.Write(name, bytes); }
   static std::string Sample(const char* name) {
     std::string bytes;
     EXPECT_EQ(0, Encode_Sample_Picture(name, bytes));
     return bytes;
   }
 
-  std::string folder_;
-  std::string previous_;
+  ScopedTempDir folder_;
 };
 
 TEST_F(PhotoFolder, FindsTheExactNameElseTheOneEqualIgnoringCase) {

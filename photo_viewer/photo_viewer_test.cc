@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/scoped_temp_dir.h"
 #include "sample/sample_pictures.h"
 #include "version.h"
 
@@ -63,23 +64,9 @@ int Exit_Status(pid_t pid) {
 
 class ViewerFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/wirlo-viewer-XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    folder_ = pattern;
-    char* here = getcwd(nullptr, 0);
-    previous_ = here;
-    free(here);
-    ASSERT_EQ(0, chdir(folder_.c_str()));
-  }
-  void TearDown() override {
-    ASSERT_EQ(0, chdir(previous_.c_str()));
-    ASSERT_EQ(0, system(("rm -rf '" + folder_ + "'").c_str()));
-  }
-  static void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
-  static void Write_Sample(const std::string& file_name, const char* sample) {
+  void SetUp() override { folder_.Enter(); }
+  void Write(const std::string& name, const std::string& bytes) { folder_.Write(name, bytes); }
+  void Write_Sample(const std::string& file_name, const char* sample) {
     std::string bytes;
     ASSERT_EQ(0, Encode_Sample_Picture(sample, bytes));
     Write(file_name, bytes);
@@ -105,8 +92,7 @@ class ViewerFolder : public ::testing::Test {
     return run;
   }
 
-  std::string folder_;
-  std::string previous_;
+  ScopedTempDir folder_;
 };
 
 TEST_F(ViewerFolder, ShowsAPictureFoundIgnoringCaseInTheTerminalsWayAndRestoresTheScreen) {
