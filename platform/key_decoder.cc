@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
+#include "platform/utf8.h"
 
 namespace wirlo {
 
@@ -192,19 +193,10 @@ int KeyDecoder::Decode_Escape(bool idle) {
 int KeyDecoder::Decode_Utf8(bool idle) {
   size_t avail = pending_.size() - start_;
   const uint8_t* p = reinterpret_cast<const uint8_t*>(pending_.data() + start_);
-  uint8_t lead = p[0];
-  size_t length;
-  uint32_t cp;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    cp = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    cp = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    cp = lead & 0x07;
-  } else {
+  Utf8Lead lead = Utf8_Lead(p[0]);
+  size_t length = lead.Length;
+  uint32_t cp = lead.Bits;
+  if (length == 0) {
     Consume(1);  // not a lead byte
     return Skipped;
   }
@@ -221,8 +213,7 @@ int KeyDecoder::Decode_Utf8(bool idle) {
     cp = (cp << 6) | (p[i] & 0x3F);
   }
   Consume(length);
-  static const uint32_t smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < smallest[length]) return Skipped;  // an overlong form
+  if (!Utf8_Shortest(length, cp)) return Skipped;  // an overlong form
   // Surrogates find nothing below; glyphs of control bytes
   // are refused so that typing "←" cannot act as the ESC key.
   int byte = Unicode_To_Cp437(cp);

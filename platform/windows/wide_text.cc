@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace wirlo {
 
@@ -12,31 +13,20 @@ namespace {
 // length; 0 when there is none.
 size_t Utf8_Sequence(const std::string& text, size_t i, uint32_t* code_point) {
   const auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
-  uint8_t lead = byte(i);
-  size_t length;
-  uint32_t cp;
-  if (lead < 0x80) {
-    *code_point = lead;
+  if (byte(i) < 0x80) {
+    *code_point = byte(i);
     return 1;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    cp = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    cp = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    cp = lead & 0x07;
-  } else {
-    return 0;
   }
+  Utf8Lead lead = Utf8_Lead(byte(i));
+  size_t length = lead.Length;
+  uint32_t cp = lead.Bits;
+  if (length == 0) return 0;
   if (text.size() - i < length) return 0;
   for (size_t k = 1; k < length; ++k) {
     if ((byte(i + k) & 0xC0) != 0x80) return 0;
     cp = (cp << 6) | (byte(i + k) & 0x3F);
   }
-  static const uint32_t smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < smallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  if (!Utf8_Shortest(length, cp) || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
   *code_point = cp;
   return length;
 }
