@@ -4,10 +4,21 @@
 #ifndef WIRLO_PLATFORM_ASCII_FOLD_H_
 #define WIRLO_PLATFORM_ASCII_FOLD_H_
 
+#include <string_view>
+
 namespace wirlo {
 
 constexpr char Ascii_Lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// True when the two texts are the same but for the case of A to Z.
+inline bool Equal_Ignoring_Case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (Ascii_Lower(a[i]) != Ascii_Lower(b[i])) return false;
+  }
+  return true;
 }
 
 }  // namespace wirlo

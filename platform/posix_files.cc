@@ -17,14 +17,6 @@ namespace wirlo {
 
 namespace {
 
-bool Equal_Ignoring_Case(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Ascii_Lower(a[i]) != Ascii_Lower(b[i])) return false;
-  }
-  return true;
-}
-
 // The directory part (with its slash) and the last part of a name.
 std::pair<std::string, std::string> Split(const std::string& name) {
   size_t slash = name.rfind('/');

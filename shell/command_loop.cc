@@ -50,13 +50,6 @@ void Nowait_Command(RunContext& app) {
   app.report.Wait_Mode = false;
 }
 
-bool Equal_Ignoring_Case(const std::string& a, const char* b) {
-  size_t i = 0;
-  for (; i < a.size() && b[i] != '\0'; ++i)
-    if (Ascii_Lower(a[i]) != Ascii_Lower(b[i])) return false;
-  return i == a.size() && b[i] == '\0';
-}
-
 // The log must never be one of the database files: this program only reads
 // them. Their names are refused too while no such file exists, or the log
 // would be read as that file from then on.

@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "platform/ascii_fold.h"
 #include "platform/windows/wide_text.h"
 
 namespace wirlo {
@@ -16,17 +17,6 @@ constexpr size_t Log_Buffer_Size = 64 * 1024;
 std::wstring Wide(const std::string& name) {
   std::u16string text = Utf8_To_Utf16(name);
   return std::wstring(text.begin(), text.end());
-}
-
-bool Equal_Ignoring_Case(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
 }
 
 // The last part of a path, after either kind of slash or a drive's colon.
