@@ -1,5 +1,4 @@
 #include <errno.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,23 +23,12 @@ std::unique_ptr<Clock> Native_Clock() { return std::unique_ptr<Clock>(new PosixC
 const char* Folder_Separators() { return "/"; }
 
 std::string Unreadable_Reason(const std::string& path) {
-  int fd;
-  do {
-    fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return std::strerror(errno);
-  std::string reason;
   struct stat st;
+  int fd = PosixFileSystem().Open_Regular(path, st);
+  if (fd < 0) return errno == EINVAL ? "not a regular file" : std::strerror(errno);
+  std::string reason;
   char byte;
-  if (fstat(fd, &st) != 0) {
-    reason = std::strerror(errno);
-  } else if (S_ISDIR(st.st_mode)) {
-    reason = std::strerror(EISDIR);
-  } else if (!S_ISREG(st.st_mode)) {
-    reason = "not a regular file";
-  } else if (pread(fd, &byte, 1, 0) < 0) {
-    reason = std::strerror(errno);
-  }
+  if (pread(fd, &byte, 1, 0) < 0) reason = std::strerror(errno);
   close(fd);
   return reason;
 }

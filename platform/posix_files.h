@@ -43,13 +43,14 @@ class PosixFileSystem : public FileSystem {
   // file system has opened for reading.
   std::unique_ptr<TextFile> Create_Text(const std::string& name) override;
 
+  // Opens the path for reading, -1 unless it is a regular file (errno
+  // EISDIR for a directory, EINVAL for a FIFO, device or socket); st is its
+  // status. The caller closes the descriptor.
+  int Open_Regular(const std::string& path, struct stat& st);
+
  private:
   // Open_Read; record adds the file to those Create_Text never replaces.
   int Open_Found(const std::string& name, bool record);
-  // Opens the path for reading, -1 unless it is a regular file (errno
-  // EISDIR for a directory, EINVAL for a FIFO, device or socket); st is its
-  // status.
-  int Open_Regular(const std::string& path, struct stat& st);
   int Open_Path(const std::string& path, int flags, mode_t mode = 0);
   bool Is_Protected(const std::string& path);
 
