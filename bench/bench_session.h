@@ -8,8 +8,8 @@
 #include <string>
 
 #include "bench/max_database.h"
-#include "platform/posix_clock.h"
-#include "platform/posix_files.h"
+#include "platform/posix/clock.h"
+#include "platform/posix/files.h"
 #include "shell/wirlo.h"
 
 namespace wirlo {

@@ -17,7 +17,7 @@
 #include "paf/notes.h"
 #include "paf/writer/paf_test_support.h"
 #include "platform/memory.h"
-#include "platform/posix_files.h"
+#include "platform/posix/files.h"
 #include "sample/sample_family.h"
 
 namespace wirlo {

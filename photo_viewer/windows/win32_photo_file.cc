@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include "photo_viewer/photo_file.h"
-#include "platform/windows/wide_text.h"
-#include "platform/windows/win32_files.h"
+#include "platform/wide_text.h"
+#include "platform/windows/files.h"
 
 namespace wirlo {
 

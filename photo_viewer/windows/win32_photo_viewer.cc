@@ -12,11 +12,11 @@
 
 #include "photo_viewer/photo_file.h"
 #include "photo_viewer/picture.h"
+#include "platform/console_keys.h"
+#include "platform/console_modes.h"
 #include "platform/keyboard.h"
-#include "platform/windows/console_keys.h"
+#include "platform/wide_text.h"
 #include "platform/windows/console_modes.h"
-#include "platform/windows/wide_text.h"
-#include "platform/windows/win32_console_modes.h"
 #include "version.h"
 
 namespace wirlo {

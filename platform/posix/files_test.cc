@@ -1,0 +1,291 @@
+#include "platform/posix/files.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/testing/scoped_temp_dir.h"
+
+namespace wirlo {
+namespace {
+
+struct Opened {
+  std::string path;
+  int flags;
+};
+
+class PosixFilesTest : public ::testing::Test {
+ protected:
+  PosixFilesTest() {
+    files.Open_Hook = [this](const std::string& path, int flags) {
+      opens.push_back({path, flags});
+    };
+    files.Protected_Names = {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT", "NOTES2.DAT"};
+  }
+  // The bytes of the file a DOS name finds, or "<none>".
+  std::string Contents(const std::string& name) {
+    ReadHandle h(files, name);
+    if (!h.Is_Open()) return "<none>";
+    std::string bytes(static_cast<size_t>(h.Length()), '\0');
+    h.Read_At(0, &bytes[0], bytes.size());
+    return bytes;
+  }
+
+  ScopedTempDir dir;
+  PosixFileSystem files;
+  std::vector<Opened> opens;
+};
+
+TEST_F(PosixFilesTest, DosNamesFoundExactlyThenIgnoringCase) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> present;  // file name, bytes
+    const char* wanted;
+    const char* contents;
+  } cases[] = {
+      {"exact", {{"INDIV2.DAT", "exact"}}, "INDIV2.DAT", "exact"},
+      {"lower case on disk", {{"indiv2.dat", "lower"}}, "INDIV2.DAT", "lower"},
+      {"mixed case asked", {{"NAME2.DAT", "upper"}}, "Name2.Dat", "upper"},
+      {"exact wins over others", {{"marr2.dat", "a"}, {"MARR2.DAT", "b"}}, "MARR2.DAT", "b"},
+      {"several case-blind matches",
+       {{"notes2.dat", "a"}, {"Notes2.Dat", "b"}},
+       "NOTES2.DAT",
+       "<none>"},
+      {"missing", {{"OTHER.DAT", "x"}}, "INDIV2.DAT", "<none>"},
+      {"no prefix match", {{"INDIV2.DAT.BAK", "x"}}, "INDIV2.DAT", "<none>"},
+  };
+  for (const Case& c : cases) {
+    ScopedTempDir case_dir;
+    for (const auto& f : c.present) case_dir.Write(f.first, f.second);
+    EXPECT_EQ(Contents(case_dir.Path() + "/" + c.wanted), c.contents) << c.name;
+    EXPECT_EQ(files.Exists(case_dir.Path() + "/" + c.wanted), std::string(c.contents) != "<none>")
+        << c.name;
+  }
+}
+
+TEST_F(PosixFilesTest, BareNamesAreLookedUpInTheCurrentDirectory) {
+  dir.Write("indiv2.dat", "here");
+  dir.Enter();
+  EXPECT_EQ(Contents("INDIV2.DAT"), "here");
+  EXPECT_EQ(Find_Dos_Name("INDIV2.DAT"), "indiv2.dat");
+  EXPECT_EQ(Find_Dos_Name("PHOTO.DRV"), "");
+}
+
+TEST_F(PosixFilesTest, DatabaseFilesAreOnlyOpenedReadOnly) {
+  dir.Write("indiv2.dat", "x");
+  Contents(dir.File("INDIV2.DAT"));
+  files.Exists(dir.File("INDIV2.DAT"));
+  ASSERT_FALSE(opens.empty());
+  for (const Opened& o : opens) {
+    EXPECT_EQ(o.flags & O_ACCMODE, O_RDONLY) << o.path;
+    EXPECT_EQ(o.flags & (O_CREAT | O_TRUNC | O_APPEND), 0) << o.path;
+  }
+}
+
+TEST_F(PosixFilesTest, RepeatedLookupCostsOneOpenAndFollowsARename) {
+  dir.Write("indiv2.dat", "first");
+  std::string name = dir.File("INDIV2.DAT");
+  EXPECT_EQ(Contents(name), "first");
+  opens.clear();
+  EXPECT_EQ(Contents(name), "first");
+  EXPECT_EQ(opens.size(), 1u);
+  // The file found before is gone under that name: looked up afresh.
+  ASSERT_EQ(rename(dir.File("indiv2.dat").c_str(), dir.File("Indiv2.Dat").c_str()), 0);
+  EXPECT_EQ(Contents(name), "first");
+  ASSERT_EQ(unlink(dir.File("Indiv2.Dat").c_str()), 0);
+  EXPECT_EQ(Contents(name), "<none>");
+}
+
+// Misses are answered from the directory's names kept between lookups; a
+// file that appears or goes since must be seen all the same.
+TEST_F(PosixFilesTest, KeptDirectoryNamesFollowFilesThatComeAndGo) {
+  dir.Write("INDIV2.DAT", "x");
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_FALSE(files.Exists(dir.File("RIN5.GIF"))) << round;
+    dir.Write("rin5.gif", "gif");
+    EXPECT_TRUE(files.Exists(dir.File("RIN5.GIF"))) << round;
+    EXPECT_EQ(Contents(dir.File("RIN5.GIF")), "gif") << round;
+    dir.Write("Rin6.Gif", "a");
+    dir.Write("rin6.gif", "b");  // two case-blind matches: neither is taken
+    EXPECT_FALSE(files.Exists(dir.File("RIN6.GIF"))) << round;
+    for (const char* name : {"rin5.gif", "Rin6.Gif", "rin6.gif"})
+      ASSERT_EQ(unlink(dir.File(name).c_str()), 0);
+    EXPECT_FALSE(files.Exists(dir.File("RIN5.GIF"))) << round;
+  }
+}
+
+TEST_F(PosixFilesTest, ReadAtOffsetsAndPastTheEnd) {
+  dir.Write("DATA", "0123456789");
+  ReadHandle h(files, dir.File("DATA"));
+  ASSERT_TRUE(h.Is_Open());
+  EXPECT_EQ(h.Length(), 10);
+  char buf[8] = {};
+  EXPECT_EQ(h.Read_At(6, buf, 8), 4);
+  EXPECT_EQ(std::string(buf, 4), "6789");
+  EXPECT_EQ(h.Read_At(10, buf, 8), 0);
+  EXPECT_EQ(h.Read_At(0xFFFFFFFFu, buf, 8), 0);
+  h.Close();
+  EXPECT_EQ(h.Length(), -1);
+  EXPECT_EQ(h.Read_At(0, buf, 1), -1);
+}
+
+TEST_F(PosixFilesTest, SameFileThroughCaseAndLinks) {
+  dir.Write("log.txt", "a");
+  dir.Write("other.txt", "b");
+  ASSERT_EQ(link(dir.File("log.txt").c_str(), dir.File("hard.txt").c_str()), 0);
+  ASSERT_EQ(symlink("log.txt", dir.File("soft.txt").c_str()), 0);
+  EXPECT_TRUE(files.Same_File(dir.File("LOG.TXT"), dir.File("log.txt")));
+  EXPECT_TRUE(files.Same_File(dir.File("hard.txt"), dir.File("log.txt")));
+  EXPECT_TRUE(files.Same_File(dir.File("soft.txt"), dir.File("log.txt")));
+  EXPECT_FALSE(files.Same_File(dir.File("other.txt"), dir.File("log.txt")));
+  EXPECT_FALSE(files.Same_File(dir.File("missing.txt"), dir.File("missing.txt")));
+}
+
+TEST_F(PosixFilesTest, LogLinesAreBufferedFlushedAndClosed) {
+  dir.Write("old.log", "old contents that must go\n");
+  {
+    std::unique_ptr<TextFile> log = files.Create_Text(dir.File("OLD.LOG"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->Append_Line(" DOS paf LOG"));
+    EXPECT_TRUE(log->Append_Line("M\x81ller"));
+    EXPECT_EQ(dir.Read("old.log"), "");  // emptied, lines still in the buffer
+    EXPECT_TRUE(log->Flush());
+    EXPECT_EQ(dir.Read("old.log"), " DOS paf LOG\nM\x81ller\n");
+    EXPECT_TRUE(log->Append_Line(""));
+  }
+  EXPECT_EQ(dir.Read("old.log"), " DOS paf LOG\nM\x81ller\n\n");
+  struct stat st;
+  ASSERT_EQ(stat(dir.File("old.log").c_str(), &st), 0);
+
+  // A long listing goes out in buffer-sized writes without being lost.
+  std::string line(99, 'x');
+  {
+    std::unique_ptr<TextFile> log = files.Create_Text(dir.File("big.log"));
+    ASSERT_NE(log, nullptr);
+    for (int i = 0; i < 5000; ++i) ASSERT_TRUE(log->Append_Line(line));
+  }
+  EXPECT_EQ(dir.Read("big.log").size(), 5000u * 100u);
+}
+
+TEST_F(PosixFilesTest, FullDiskFailsTheLogFromThenOn) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  std::unique_ptr<TextFile> log = files.Create_Text("/dev/full");
+  ASSERT_NE(log, nullptr);
+  EXPECT_TRUE(log->Append_Line("buffered"));
+  EXPECT_FALSE(log->Flush());
+  EXPECT_FALSE(log->Append_Line("after"));
+  EXPECT_FALSE(log->Flush());
+  // A full buffer writes by itself and reports the failure there.
+  std::unique_ptr<TextFile> log2 = files.Create_Text("/dev/full");
+  bool all_ok = true;
+  for (int i = 0; i < 1000 && all_ok; ++i) all_ok = log2->Append_Line(std::string(200, 'y'));
+  EXPECT_FALSE(all_ok);
+}
+
+TEST_F(PosixFilesTest, LogNeverReplacesADatabaseOrAFileBeingRead) {
+  dir.Write("indiv2.dat", "records");
+  dir.Write("photo.gif", "GIF89a");
+  ASSERT_EQ(symlink("indiv2.dat", dir.File("innocent.log").c_str()), 0);
+  EXPECT_EQ(files.Create_Text(dir.File("INDIV2.DAT")), nullptr);
+  EXPECT_EQ(files.Create_Text(dir.File("innocent.log")), nullptr);
+  EXPECT_EQ(Contents(dir.File("PHOTO.GIF")), "GIF89a");
+  EXPECT_EQ(files.Create_Text(dir.File("photo.gif")), nullptr);
+  EXPECT_EQ(dir.Read("indiv2.dat"), "records");
+  EXPECT_EQ(dir.Read("photo.gif"), "GIF89a");
+  EXPECT_EQ(files.Create_Text(dir.File("missing/dir/x.log")), nullptr);
+
+  // Asking whether a log exists before replacing it does not protect it.
+  dir.Write("report.log", "old");
+  EXPECT_TRUE(files.Exists(dir.File("REPORT.LOG")));
+  EXPECT_NE(files.Create_Text(dir.File("REPORT.LOG")), nullptr);
+  EXPECT_EQ(dir.Read("report.log"), "");
+}
+
+// A FIFO nobody writes would block open() and read() for ever; a directory
+// or device read as a file gives records made of nothing. Only regular
+// files, or links to them, are read.
+TEST_F(PosixFilesTest, OnlyRegularFilesAreRead) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    const char* contents;
+  } cases[] = {
+      {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, "<none>"},
+      {"directory", [](const std::string& p) { ASSERT_EQ(mkdir(p.c_str(), 0755), 0); }, "<none>"},
+      {"link to a device",
+       [](const std::string& p) { ASSERT_EQ(symlink("/dev/zero", p.c_str()), 0); }, "<none>"},
+      {"link to a file",
+       [this](const std::string& p) {
+         dir.Write("real.dat", "real");
+         ASSERT_EQ(symlink("real.dat", p.c_str()), 0);
+       },
+       "real"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path = dir.File("NAME2.DAT");
+    unlink(path.c_str());
+    rmdir(path.c_str());
+    c.make(path);
+    EXPECT_EQ(Contents(dir.File("name2.dat")), c.contents);
+    EXPECT_EQ(files.Exists(path), std::string(c.contents) != "<none>");
+  }
+  // A file read before and then replaced by a FIFO is not read any more.
+  dir.Write("NOTES2.DAT", "notes");
+  EXPECT_EQ(Contents(dir.File("NOTES2.DAT")), "notes");
+  ASSERT_EQ(unlink(dir.File("NOTES2.DAT").c_str()), 0);
+  ASSERT_EQ(mkfifo(dir.File("NOTES2.DAT").c_str(), 0644), 0);
+  EXPECT_EQ(Contents(dir.File("NOTES2.DAT")), "<none>");
+}
+
+TEST_F(PosixFilesTest, LogRefusesDatabaseNamesAFifoNobodyReadsAndADanglingLink) {
+  // Database names whether or not such a file exists, in any case.
+  for (const char* name : {"notes2.dat", "NOTES2.DAT", "Marr2.Dat", "sub/../name2.dat"}) {
+    EXPECT_EQ(files.Create_Text(dir.File(name)), nullptr) << name;
+    EXPECT_FALSE(files.Exists(dir.File("notes2.dat"))) << name;
+  }
+  ASSERT_EQ(mkfifo(dir.File("pipe.log").c_str(), 0644), 0);
+  EXPECT_EQ(files.Create_Text(dir.File("pipe.log")), nullptr);
+  // Written through, the link would make the file it names.
+  ASSERT_EQ(symlink("INDIV2.DAT", dir.File("dangling.log").c_str()), 0);
+  EXPECT_EQ(files.Create_Text(dir.File("dangling.log")), nullptr);
+  struct stat st;
+  EXPECT_NE(stat(dir.File("INDIV2.DAT").c_str(), &st), 0);
+}
+
+// A fatal signal's handler writes out the buffered lines with write(2)
+// alone; the lines it wrote are not written a second time.
+TEST_F(PosixFilesTest, BufferedLogLinesCanBeWrittenOutFromASignalHandler) {
+  {
+    std::unique_ptr<TextFile> log = files.Create_Text(dir.File("crash.log"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->Append_Line("first"));
+    EXPECT_TRUE(log->Append_Line("second"));
+    EXPECT_EQ(dir.Read("crash.log"), "");
+    Write_Out_Log_From_Signal();
+    EXPECT_EQ(dir.Read("crash.log"), "first\nsecond\n");
+    EXPECT_TRUE(log->Append_Line("third"));
+    EXPECT_TRUE(log->Flush());
+    Write_Out_Log_From_Signal();
+  }
+  EXPECT_EQ(dir.Read("crash.log"), "first\nsecond\nthird\n");
+  Write_Out_Log_From_Signal();  // no log open: nothing happens
+  // A line longer than the buffer goes out whole and in order.
+  std::string long_line(Text_Buffer_Size + 10, 'z');
+  {
+    std::unique_ptr<TextFile> log = files.Create_Text(dir.File("long.log"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->Append_Line("before"));
+    EXPECT_TRUE(log->Append_Line(long_line));
+    EXPECT_TRUE(log->Append_Line("after"));
+  }
+  EXPECT_EQ(dir.Read("long.log"), "before\n" + long_line + "\nafter\n");
+}
+
+}  // namespace
+}  // namespace wirlo

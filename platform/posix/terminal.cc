@@ -1,0 +1,499 @@
+#include "platform/posix/terminal.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/posix/files.h"
+
+namespace wirlo {
+
+namespace {
+
+// What the signal handlers need, in plain globals: there is one terminal.
+struct TerminalSignals {
+  volatile sig_atomic_t Stop_Signal = 0;
+  volatile sig_atomic_t Resized = 0;
+  volatile sig_atomic_t Resumed = 0;
+  // Raw mode and the alternate screen are in force; Restore_Now undoes them.
+  volatile sig_atomic_t Active = 0;
+  volatile sig_atomic_t Child_Running = 0;
+  volatile pid_t Child_Pid = 0;
+  // Part of a frame is written: its end may be inside an escape sequence.
+  volatile sig_atomic_t Mid_Frame = 0;
+  // Writes failed with EIO: the terminal is gone.
+  volatile sig_atomic_t Output_Gone = 0;
+  int In_Fd = 0, Out_Fd = 1;
+  bool In_Tty = false;
+  struct termios Saved, Raw;
+  int Wake_Pipe[2] = {-1, -1};  // written by the handlers to end a poll()
+  char Close_Bytes[64];
+  size_t Close_Length = 0;
+  char Open_Bytes[64];
+  size_t Open_Length = 0;
+};
+
+TerminalSignals g;
+
+// How long the closing bytes may wait for a terminal that does not read.
+constexpr int Close_Wait_Ms = 250;
+// How long, after a stop signal, the last frames may wait for it.
+constexpr int Stop_Wait_Ms = 400;
+
+// Ctrl-\ counts as Ctrl-C.
+const int Stop_Signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Signals that would end the process at once: the crash signals and every
+// other one whose default action is to terminate.
+const int Fatal_Signals[] = {
+    SIGSEGV,   SIGABRT, SIGBUS,  SIGFPE,    SIGILL,  SIGSYS,  SIGTRAP, SIGUSR1,
+    SIGUSR2,   SIGALRM, SIGPROF, SIGVTALRM, SIGXCPU, SIGXFSZ, SIGPOLL,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+const int Other_Signals[] = {SIGWINCH, SIGTSTP, SIGCONT, SIGPIPE};
+struct sigaction g_old_actions[NSIG];
+bool g_saved[NSIG];
+
+// A stack for the crash handlers, so even a stack overflow is caught.
+alignas(16) char g_alternate_stack[64 * 1024];
+
+// Only async-signal-safe calls from here to the handlers' end.
+int64_t Monotonic_Ms() {
+  struct timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void Drain_Wake() {
+  char drain[64];
+  while (read(g.Wake_Pipe[0], drain, sizeof drain) > 0) {
+  }
+}
+
+// Writes to the terminal, waiting for it while it does not read, until the
+// deadline (-1: no deadline) or, when stop_wait, until a stop signal. True
+// when all was written.
+bool Write_Out(const char* bytes, size_t length, int64_t deadline, bool stop_wait) {
+  bool blocked_again = false;
+  while (length > 0) {
+    if (g.Output_Gone) return false;
+    if (stop_wait && g.Stop_Signal) return false;
+    ssize_t n = write(g.Out_Fd, bytes, length);
+    if (n > 0) {
+      bytes += n;
+      length -= static_cast<size_t>(n);
+      blocked_again = false;
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      int timeout = -1;
+      if (deadline >= 0) {
+        int64_t left = deadline - Monotonic_Ms();
+        if (left <= 0) return false;
+        timeout = static_cast<int>(left);
+      }
+      // A stopped terminal (Ctrl-S) says it can take more and then does
+      // not: after such a refusal only the wake-up pipe is watched a while.
+      if (blocked_again && (timeout < 0 || timeout > 20)) timeout = 20;
+      struct pollfd fds[2] = {{g.Out_Fd, static_cast<short>(blocked_again ? 0 : POLLOUT), 0},
+                              {g.Wake_Pipe[0], POLLIN, 0}};
+      int ready = poll(fds, g.Wake_Pipe[0] >= 0 ? 2 : 1, timeout);
+      if (ready > 0 && g.Wake_Pipe[0] >= 0 && (fds[1].revents & POLLIN)) Drain_Wake();
+      blocked_again = ready > 0 && (fds[0].revents & POLLOUT);
+      continue;
+    }
+    // EIO: the terminal is gone although no SIGHUP came; taken as one.
+    if (n < 0 && errno == EIO) {
+      g.Output_Gone = 1;
+      if (g.Stop_Signal == 0) g.Stop_Signal = SIGHUP;
+    }
+    return false;
+  }
+  return true;
+}
+
+void Wake() {
+  if (g.Wake_Pipe[1] >= 0) {
+    char b = 1;
+    ssize_t ignored = write(g.Wake_Pipe[1], &b, 1);
+    (void)ignored;
+  }
+}
+
+// Gives the terminal back: the closing bytes (after a CAN that ends any
+// escape sequence a cut frame left open), then the modes as found. The modes
+// are set at once (TCSANOW): waiting for the output to drain could wait
+// for ever.
+void Restore_Now() {
+  if (!g.Active) return;
+  g.Active = 0;
+  int64_t deadline = Monotonic_Ms() + Close_Wait_Ms;
+  if (g.Mid_Frame) Write_Out("\x18", 1, deadline, false);
+  g.Mid_Frame = 0;
+  Write_Out(g.Close_Bytes, g.Close_Length, deadline, false);
+  if (g.In_Tty) tcsetattr(g.In_Fd, TCSANOW, &g.Saved);
+}
+
+void Enter_Now() {
+  if (g.In_Tty) tcsetattr(g.In_Fd, TCSANOW, &g.Raw);
+  Write_Out(g.Open_Bytes, g.Open_Length, Monotonic_Ms() + Close_Wait_Ms, false);
+  g.Active = 1;
+}
+
+void On_Stop_Signal(int sig) {
+  int saved_errno = errno;
+  // Ctrl-C and Ctrl-\ while the photo viewer runs are meant for the viewer.
+  bool keyboard = sig == SIGINT || sig == SIGQUIT;
+  if (!(g.Child_Running && keyboard) && g.Stop_Signal == 0) g.Stop_Signal = sig;
+  Wake();
+  errno = saved_errno;
+}
+
+void On_Resize(int) {
+  int saved_errno = errno;
+  g.Resized = 1;
+  Wake();
+  errno = saved_errno;
+}
+
+void On_Continue(int) {
+  int saved_errno = errno;
+  if (g.Active && g.In_Tty) tcsetattr(g.In_Fd, TCSANOW, &g.Raw);
+  g.Resumed = 1;
+  Wake();
+  errno = saved_errno;
+}
+
+void Install(int sig, void (*handler)(int), int flags = 0);
+
+// Ctrl-Z: give the terminal back, stop, and take it again when continued.
+void On_Suspend(int sig) {
+  int saved_errno = errno;
+  bool was_active = g.Active;
+  Restore_Now();
+  signal(SIGTSTP, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(SIGTSTP);
+  // Continued.
+  Install(SIGTSTP, On_Suspend);
+  if (was_active) Enter_Now();
+  g.Resumed = 1;
+  Wake();
+  errno = saved_errno;
+}
+
+// The process ends by this signal: the viewer goes with it, the terminal is
+// given back and the log's buffered lines written, then the signal is
+// raised again with its default action. Nothing here allocates.
+void On_Fatal_Signal(int sig) {
+  if (g.Child_Pid > 0) {
+    kill(g.Child_Pid, SIGKILL);
+    g.Active = 1;  // the viewer may have left any modes: ours are set again
+  }
+  Restore_Now();
+  Write_Out_Log_From_Signal();
+  struct sigaction sa;
+  std::memset(&sa, 0, sizeof sa);
+  sa.sa_handler = SIG_DFL;
+  sigemptyset(&sa.sa_mask);
+  sigaction(sig, &sa, nullptr);
+  // Delivered when the handler returns; a fault comes again at once.
+  raise(sig);
+}
+
+void Install(int sig, void (*handler)(int), int flags) {
+  struct sigaction sa;
+  std::memset(&sa, 0, sizeof sa);
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = flags;  // no SA_RESTART: a signal ends poll() and read()
+  sigaction(sig, &sa, nullptr);
+}
+
+void Save_Action(int sig) {
+  if (sig <= 0 || sig >= NSIG || g_saved[sig]) return;
+  sigaction(sig, nullptr, &g_old_actions[sig]);
+  g_saved[sig] = true;
+}
+
+void Set_Bytes(const std::string& from, char* to, size_t& length) {
+  length = from.size() < 64 ? from.size() : 64;
+  std::memcpy(to, from.data(), length);
+}
+
+int64_t Now_Ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+LinuxTerminal::LinuxTerminal(int input_fd, int output_fd)
+    : in_fd_(input_fd), out_fd_(output_fd), frames_(Colour_Mode_From_Env(getenv("COLORTERM"))) {}
+
+LinuxTerminal::~LinuxTerminal() {
+  Restore();
+  if (own_out_fd_ >= 0) close(own_out_fd_);
+}
+
+void LinuxTerminal::Start() {
+  if (started_) return;
+  started_ = true;
+  // Frames go out through a description of the output of our own, made
+  // non-blocking, so a terminal that stops reading never holds the program
+  // in write(); the shell's description is left as it is. A regular file
+  // keeps its own, with its offset.
+  struct stat st;
+  if (fstat(out_fd_, &st) == 0 && !S_ISREG(st.st_mode)) {
+    char path[40];
+    std::snprintf(path, sizeof path, "/proc/self/fd/%d", out_fd_);
+    int fd = open(path, O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0) own_out_fd_ = out_fd_ = fd;
+  }
+  g.In_Fd = in_fd_;
+  g.Out_Fd = out_fd_;
+  g.Stop_Signal = 0;
+  g.Resized = 0;
+  g.Resumed = 0;
+  g.Output_Gone = 0;
+  g.Mid_Frame = 0;
+  Set_Bytes(Render_Close(), g.Close_Bytes, g.Close_Length);
+  Set_Bytes(Render_Open(), g.Open_Bytes, g.Open_Length);
+  input_is_tty_ = isatty(in_fd_) && tcgetattr(in_fd_, &g.Saved) == 0;
+  g.In_Tty = input_is_tty_;
+  if (input_is_tty_) {
+    g.Raw = g.Saved;
+    // Keys one at a time without echo; ISIG stays, so Ctrl-C and Ctrl-Z signal.
+    g.Raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+    g.Raw.c_lflag |= ISIG;
+    g.Raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
+    g.Raw.c_cc[VMIN] = 1;
+    g.Raw.c_cc[VTIME] = 0;
+  }
+  if (g.Wake_Pipe[0] < 0 && pipe2(g.Wake_Pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    g.Wake_Pipe[0] = g.Wake_Pipe[1] = -1;
+
+  // One already in place (a sanitizer's) is kept.
+  stack_t alternate;
+  if (sigaltstack(nullptr, &alternate) == 0 && (alternate.ss_flags & SS_DISABLE)) {
+    std::memset(&alternate, 0, sizeof alternate);
+    alternate.ss_sp = g_alternate_stack;
+    alternate.ss_size = sizeof g_alternate_stack;
+    sigaltstack(&alternate, nullptr);
+  }
+
+  for (int sig : Stop_Signals) Save_Action(sig);
+  for (int sig : Fatal_Signals) Save_Action(sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Save_Action(sig);
+  for (int sig : Other_Signals) Save_Action(sig);
+  for (int sig : Stop_Signals) Install(sig, On_Stop_Signal);
+  for (int sig : Fatal_Signals) Install(sig, On_Fatal_Signal, SA_ONSTACK);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Install(sig, On_Fatal_Signal);
+  Install(SIGWINCH, On_Resize);
+  Install(SIGCONT, On_Continue);
+  Install(SIGTSTP, On_Suspend);
+  // A closed output must not kill the program before the log is closed.
+  signal(SIGPIPE, SIG_IGN);
+
+  Read_Size();
+  Enter_Now();
+}
+
+void LinuxTerminal::Restore() {
+  if (!started_ || closed_) return;
+  closed_ = true;
+  Restore_Now();
+  g.Child_Running = 0;
+  for (int sig = 1; sig < NSIG; ++sig)
+    if (g_saved[sig]) {
+      sigaction(sig, &g_old_actions[sig], nullptr);
+      g_saved[sig] = false;
+    }
+}
+
+int LinuxTerminal::Stop_Signal() const { return g.Stop_Signal; }
+
+void LinuxTerminal::Suspend_For_Child() {
+  if (!started_ || closed_) return;
+  g.Child_Running = 1;
+  Restore_Now();
+}
+
+void LinuxTerminal::Resume_After_Child() {
+  if (!started_ || closed_) return;
+  g.Child_Running = 0;
+  Enter_Now();
+  Read_Size();
+  if (!g.Stop_Signal) Repaint();  // else the program is about to end
+}
+
+bool LinuxTerminal::Wait_For_Child(pid_t pid, int* status) {
+  g.Child_Pid = pid;
+  // The child's end is seen through a pidfd where the kernel has them,
+  // else by looking every 50 ms.
+  int pidfd = -1;
+#ifdef SYS_pidfd_open
+  pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+#endif
+  bool reaped = false;
+  int passed_on = 0;
+  int64_t kill_at = 0;
+  for (;;) {
+    pid_t waited = waitpid(pid, status, WNOHANG);
+    if (waited == pid) {
+      reaped = true;
+      break;
+    }
+    if (waited < 0 && errno != EINTR) break;
+    // SIGTERM and SIGHUP are passed on; a viewer that outlives them by a
+    // second is killed. Ctrl-C reaches the viewer from the keyboard.
+    int sig = g.Stop_Signal;
+    if (passed_on == 0 && (sig == SIGTERM || sig == SIGHUP)) {
+      kill(pid, sig);
+      passed_on = sig;
+      kill_at = Monotonic_Ms() + 1000;
+    }
+    int timeout = pidfd >= 0 ? -1 : 50;
+    if (passed_on != 0) {
+      int64_t left = kill_at - Monotonic_Ms();
+      if (left <= 0) {
+        kill(pid, SIGKILL);
+        while ((waited = waitpid(pid, status, 0)) < 0 && errno == EINTR) {
+        }
+        reaped = waited == pid;
+        break;
+      }
+      if (timeout < 0 || timeout > left) timeout = static_cast<int>(left);
+    }
+    struct pollfd fds[2] = {{g.Wake_Pipe[0], POLLIN, 0}, {pidfd, POLLIN, 0}};
+    int ready = poll(fds, 2, timeout);
+    if (ready > 0 && (fds[0].revents & POLLIN)) Drain_Wake();
+  }
+  if (pidfd >= 0) close(pidfd);
+  g.Child_Pid = 0;
+  return reaped;
+}
+
+bool LinuxTerminal::Write_All(const std::string& bytes) {
+  // After a stop signal what is left to show may wait only a moment; a
+  // frame under way when the signal comes is dropped.
+  bool stopping = g.Stop_Signal != 0;
+  int64_t deadline = -1;
+  if (stopping) {
+    if (stop_deadline_ < 0) stop_deadline_ = Monotonic_Ms() + Stop_Wait_Ms;
+    deadline = stop_deadline_;
+  }
+  // A cut frame may have left an escape sequence open: CAN ends it.
+  if (g.Mid_Frame && !Write_Out("\x18", 1, deadline, !stopping)) return false;
+  g.Mid_Frame = 1;
+  if (!Write_Out(bytes.data(), bytes.size(), deadline, !stopping)) return false;
+  g.Mid_Frame = 0;
+  return true;
+}
+
+void LinuxTerminal::Read_Size() {
+  struct winsize ws;
+  // Only the output's size matters: frames written to a file always fit.
+  if (ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+    frames_.Set_Size(ws.ws_col, ws.ws_row);
+  } else {
+    frames_.Set_Size(0, 0);
+  }
+}
+
+void LinuxTerminal::Handle_Events() {
+  if (g.Resized || g.Resumed) {
+    g.Resized = 0;
+    g.Resumed = 0;
+    Read_Size();
+  }
+}
+
+void LinuxTerminal::Repaint() {
+  if (frames_.Has_Last()) Show(frames_.Last());
+}
+
+void LinuxTerminal::Show(const ScreenGrid& grid) {
+  Handle_Events();
+  frames_.Show(grid, g.Active, Now_Ms(),
+               [this](const std::string& bytes) { return Write_All(bytes); });
+}
+
+bool LinuxTerminal::Tick(const ScreenGrid& grid) {
+  if (frames_.Frame_Due(Now_Ms)) Show(grid);
+  return g.Stop_Signal != 0;
+}
+
+int LinuxTerminal::Stop_Key() {
+  final_key_ = Key_Stop;
+  return Key_Stop;
+}
+
+int LinuxTerminal::Read_Key() {
+  if (final_key_ != 0) return final_key_;
+  for (;;) {
+    if (g.Stop_Signal) return Stop_Key();
+    if (g.Resized || g.Resumed) {
+      Handle_Events();
+      Repaint();
+    }
+    int key = decoder_.Next_Key(input_ended_);
+    if (key != Key_None) return key;
+    if (input_ended_) {
+      final_key_ = Key_End;
+      return Key_End;
+    }
+    struct pollfd fds[2] = {{in_fd_, POLLIN, 0}, {g.Wake_Pipe[0], POLLIN, 0}};
+    int timeout = decoder_.Has_Pending() ? Escape_Timeout_Ms : -1;
+    int ready = poll(fds, g.Wake_Pipe[0] >= 0 ? 2 : 1, timeout);
+    if (ready < 0) {
+      if (errno != EINTR) input_ended_ = true;
+      continue;
+    }
+    if (ready == 0) {
+      key = decoder_.Next_Key(true);
+      if (key != Key_None) return key;
+      continue;
+    }
+    if (g.Wake_Pipe[0] >= 0 && (fds[1].revents & POLLIN)) Drain_Wake();
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
+      char bytes[512];
+      ssize_t n = read(in_fd_, bytes, sizeof bytes);
+      if (n > 0) {
+        decoder_.Feed(std::string_view(bytes, static_cast<size_t>(n)));
+      } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+        input_ended_ = true;  // end of the pipe, or the terminal hung up
+      }
+    }
+  }
+}
+
+void LinuxTerminal::Discard_Typeahead() {
+  // Keys from a pipe or file are a script: none is dropped.
+  if (!input_is_tty_) return;
+  tcflush(in_fd_, TCIFLUSH);
+  decoder_.Discard();
+}
+
+}  // namespace wirlo

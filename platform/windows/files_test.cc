@@ -1,0 +1,101 @@
+#include "platform/windows/files.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "platform/testing/scoped_temp_dir.h"
+#include "platform/wide_text.h"
+
+namespace wirlo {
+namespace {
+
+std::wstring Wide(const std::string& text) {
+  std::u16string wide = Utf8_To_Utf16(text);
+  return std::wstring(wide.begin(), wide.end());
+}
+
+class WindowsFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.Enter();
+    files.Protected_Names = {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT", "NOTES2.DAT"};
+  }
+  ScopedTempDir dir;
+  WindowsFileSystem files;
+};
+
+TEST_F(WindowsFilesTest, ReadsAtOffsetsFindingNamesIgnoringCase) {
+  dir.Write("INDIV2.DAT", "0123456789");
+  int h = files.Open_Read("indiv2.dat");
+  ASSERT_GE(h, 0);
+  EXPECT_EQ(files.File_Length(h), 10);
+  char buffer[8] = {};
+  EXPECT_EQ(files.Read_At(h, 6, buffer, 8), 4);
+  EXPECT_EQ(std::string(buffer, 4), "6789");
+  EXPECT_EQ(files.Read_At(h, 20, buffer, 8), 0);
+  files.Close(h);
+  EXPECT_TRUE(files.Exists("Indiv2.Dat"));
+  EXPECT_TRUE(files.Same_File("INDIV2.DAT", "./indiv2.dat"));
+  EXPECT_FALSE(files.Exists("MARR2.DAT"));
+}
+
+TEST_F(WindowsFilesTest, OpensWhatAnotherProgramHoldsOpenForWriting) {
+  dir.Write("NAME2.DAT", "names");
+  // As the genealogy program itself would hold it.
+  HANDLE writer =
+      CreateFileW(L"NAME2.DAT", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  int h = files.Open_Read("NAME2.DAT");
+  EXPECT_GE(h, 0);
+  files.Close(h);
+  CloseHandle(writer);
+}
+
+TEST_F(WindowsFilesTest, OnlyRegularFilesOpen) {
+  ASSERT_TRUE(CreateDirectoryW(L"NOTES2.DAT", nullptr));
+  EXPECT_LT(files.Open_Read("NOTES2.DAT"), 0);
+  EXPECT_FALSE(files.Exists("NOTES2.DAT"));
+  EXPECT_LT(files.Open_Read("NUL"), 0);
+  EXPECT_LT(files.Open_Read("CON"), 0);
+}
+
+TEST_F(WindowsFilesTest, TheLogNeverReplacesADatabaseFileOrAFileRead) {
+  dir.Write("MARR2.DAT", "marriages");
+  dir.Write("old.log", "read earlier");
+  int h = files.Open_Read("old.log");
+  ASSERT_GE(h, 0);
+  files.Close(h);
+  for (const char* name : {"MARR2.DAT", "marr2.dat", "./Marr2.Dat", "NOTES2.DAT", "old.log"})
+    EXPECT_EQ(files.Create_Text(name), nullptr) << name;
+  EXPECT_EQ(dir.Read("MARR2.DAT"), "marriages");
+  EXPECT_EQ(dir.Read("old.log"), "read earlier");
+  EXPECT_EQ(GetFileAttributesW(L"NOTES2.DAT"), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(WindowsFilesTest, TheLogIsWrittenWithLineFeedsUnderItsUtf8Name) {
+  dir.Write("m\xc3\xbcller.log", "an older log, longer than the new one");
+  {
+    std::unique_ptr<TextFile> log = files.Create_Text("m\xc3\xbcller.log");
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->Append_Line("one"));
+    EXPECT_TRUE(log->Append_Line("\xcd\xcd"));
+  }
+  EXPECT_NE(GetFileAttributesW(Wide("m\xc3\xbcller.log").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(dir.Read("m\xc3\xbcller.log"), "one\n\xcd\xcd\n");
+  EXPECT_EQ(files.Create_Text("no-such-folder/x.log"), nullptr);
+}
+
+TEST_F(WindowsFilesTest, ACrashWritesTheLogsWholeLinesOnce) {
+  std::unique_ptr<TextFile> log = files.Create_Text("crash.log");
+  ASSERT_NE(log, nullptr);
+  EXPECT_TRUE(log->Append_Line("first"));
+  EXPECT_TRUE(log->Append_Line("second"));
+  Write_Log_After_Crash();
+  EXPECT_EQ(dir.Read("crash.log"), "first\nsecond\n");
+  log.reset();  // nothing is written twice
+  EXPECT_EQ(dir.Read("crash.log"), "first\nsecond\n");
+}
+
+}  // namespace
+}  // namespace wirlo

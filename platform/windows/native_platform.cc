@@ -1,0 +1,55 @@
+#include "platform/native_platform.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+#include "platform/memory.h"
+#include "platform/windows/clock.h"
+#include "platform/windows/console.h"
+#include "platform/windows/files.h"
+#include "platform/windows/process.h"
+
+namespace wirlo {
+
+struct NativePlatform::OwnedServices {
+  WindowsConsole console;
+  WindowsFileSystem files;
+  HeapMemory memory;
+  WindowsClock clock;
+  WindowsProcessStarter processes{&console};
+  Platform platform{files, memory, clock, console, console, processes};
+};
+
+NativePlatform::NativePlatform() : services_(new OwnedServices) {}
+
+NativePlatform::~NativePlatform() { Restore(); }
+
+Platform& NativePlatform::Services() { return services_->platform; }
+
+void NativePlatform::Protect_Names(const std::vector<std::string>& names) {
+  services_->files.Protected_Names = names;
+}
+
+void NativePlatform::Start() {
+  if (services_->console.Start()) return;
+  std::fputs(
+      "wirlo: this console cannot show the screen (it needs the console of Windows 10 or\n"
+      "later, or Windows Terminal)\n",
+      stderr);
+  ExitProcess(1);
+}
+
+void NativePlatform::Restore() { services_->console.Restore(); }
+
+int NativePlatform::Exit_Status(int status) {
+  // Closing the console ends the program as the end of input does; Ctrl-C,
+  // Ctrl-Break, log-off and shutdown with the status of a program that
+  // Ctrl-C ended.
+  int sig = services_->console.Stop_Signal();
+  if (sig == 1) return 0;
+  if (sig != 0) return static_cast<int>(0xC000013AU);
+  return status;
+}
+
+}  // namespace wirlo

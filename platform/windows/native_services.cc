@@ -1,0 +1,86 @@
+#include <windows.h>
+// The shell's declarations need windows.h before them.
+#include <shellapi.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/native_services.h"
+#include "platform/wide_text.h"
+#include "platform/windows/clock.h"
+#include "platform/windows/files.h"
+
+namespace wirlo {
+
+namespace {
+
+std::wstring Wide(const std::string& text) {
+  std::u16string wide = Utf8_To_Utf16(text);
+  return std::wstring(wide.begin(), wide.end());
+}
+
+std::string Narrow(const wchar_t* text) {
+  std::wstring wide(text);
+  return Utf16_To_Utf8(std::u16string(wide.begin(), wide.end()));
+}
+
+}  // namespace
+
+std::vector<std::string> Program_Arguments(int argc, char** argv) {
+  // The C library's argv is in the ANSI code page: split the wide command
+  // line instead, so that any folder name comes through.
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (wide == nullptr) return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::vector<std::string> args;
+  for (int i = 1; i < count; ++i) args.push_back(Narrow(wide[i]));
+  LocalFree(wide);
+  return args;
+}
+
+std::unique_ptr<FileSystem> Native_File_System() {
+  return std::unique_ptr<FileSystem>(new WindowsFileSystem);
+}
+
+std::unique_ptr<Clock> Native_Clock() { return std::unique_ptr<Clock>(new WindowsClock); }
+
+std::string Find_Dos_Name(const std::string& name) {
+  // Windows finds names ignoring case by itself; the entry's own spelling
+  // of the last part is taken, as on Linux.
+  std::wstring wide = Wide(name);
+  if (wide.empty() || wide.find_first_of(L"*?") != std::wstring::npos) return "";
+  WIN32_FIND_DATAW entry;
+  HANDLE find = FindFirstFileW(wide.c_str(), &entry);
+  if (find == INVALID_HANDLE_VALUE) {
+    // A drive or a folder's root has no entry of its own.
+    return GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES ? "" : name;
+  }
+  FindClose(find);
+  size_t cut = name.find_last_of("/\\:");
+  return (cut == std::string::npos ? "" : name.substr(0, cut + 1)) + Narrow(entry.cFileName);
+}
+
+const char* Folder_Separators() { return "/\\"; }
+
+std::string Unreadable_Reason(const std::string& path) {
+  std::wstring wide = Wide(path);
+  DWORD attributes = wide.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return std::strerror(ENOENT);
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return std::strerror(EISDIR);
+  HANDLE h = static_cast<HANDLE>(Open_Regular_File(path));
+  if (h == nullptr) {
+    return GetLastError() == ERROR_ACCESS_DENIED || GetLastError() == ERROR_SHARING_VIOLATION
+               ? std::strerror(EACCES)
+               : "not a regular file";
+  }
+  char byte;
+  DWORD got = 0;
+  OVERLAPPED start = {};
+  std::string reason;
+  if (!ReadFile(h, &byte, 1, &got, &start) && GetLastError() != ERROR_HANDLE_EOF)
+    reason = std::strerror(EIO);
+  CloseHandle(h);
+  return reason;
+}
+
+}  // namespace wirlo
