@@ -139,7 +139,7 @@ struct ReportRun {
     } catch (const StopRequest&) {
       ADD_FAILURE() << "the routine waited for more keys than were typed";
     }
-    EXPECT_TRUE(fake.keys.keys.empty()) << fake.keys.keys.size() << " keys left";
+    EXPECT_EQ(fake.keys.Left(), 0u) << fake.keys.Left() << " keys left";
     EXPECT_EQ(fake.files.Open_Handles(), 0);
   }
 

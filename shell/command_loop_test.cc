@@ -85,7 +85,7 @@ TEST_F(CommandLoopTest, XEndsWithSeeYaAndStatusZero) {
     };
     local.keys.Type(std::string(x) + "\rz");
     EXPECT_EQ(Run_Wirlo(local_app, Program_Path), 0);
-    EXPECT_TRUE(local.keys.keys.empty());  // the goodbye waited for its key
+    EXPECT_EQ(local.keys.Left(), 0u);  // the goodbye waited for its key
     EXPECT_EQ(at_goodbye.Text_At(1, 1, 10), "See Ya!   ");
     EXPECT_EQ(at_goodbye.At(1, 1).Fg, Colour_Default);
     EXPECT_EQ(at_goodbye.At(1, 1).Bg, Colour_Default);

@@ -96,12 +96,10 @@ TEST_F(StartUpTest, YesToTheInstructionsShowsFiveScreens) {
 }
 
 TEST_F(StartUpTest, AnyOtherAnswerSkipsTheInstructions) {
-  for (int answer : {int{'n'}, int{'\r'}, Key_Special + 80}) {
+  for (const char* answer : {"n", "\r", "\x1b[B"}) {
     screens.clear();
     fake.files.Put(Settings_Path, "-------");
-    fake.keys.Press('k');
-    fake.keys.Press(answer);
-    fake.keys.Type("x\r");
+    fake.keys.Type(std::string("k") + answer + "x\r");
     EXPECT_EQ(Run_Wirlo(app, Program_Path), 0);
     EXPECT_EQ(At(2, 4, 2, 10), "Enter RIN,") << answer;
   }
@@ -133,7 +131,7 @@ TEST_F(StartUpTest, EndOfInputDuringStartUpStillShutsDown) {
 
 TEST_F(StartUpTest, AStopSignalShutsDownWithoutWaitingAndReportsTheSignal) {
   fake.keys.Type("log\ra.log\rk");
-  fake.keys.Press(Key_Stop);
+  fake.keys.Stop();
   EXPECT_EQ(Run(""), 128 + 15);
   EXPECT_EQ(grid.Text_At(1, 1, 7), "See Ya!");
   EXPECT_EQ(grid.At(1, 1).Fg, Colour_Default);
@@ -148,7 +146,7 @@ TEST_F(StartUpTest, ThePafHostServesTheReadersWithTheConsole) {
   EXPECT_EQ(grid.Text_At(4, 1, 14), "a report line ");
   host.Show_Progress(0, 50);
   EXPECT_EQ(grid.At(14, 77).Ch, 0xD5);
-  fake.keys.Press('k');
+  fake.keys.Type("k");
   host.Show_Error("Error opening: INDIV2.DAT");
   EXPECT_EQ(grid.Text_At(12, 20, 25), "Error opening: INDIV2.DAT");
 }
@@ -165,7 +163,7 @@ TEST_F(StartUpTest, TheLogIsFlushedBeforeEveryKeyWait) {
   };
   int flushes = 0;
   app.report.Log_File = std::make_unique<CountingFile>(&flushes);
-  fake.keys.Press('k');
+  fake.keys.Type("k");
   Wait_Key(app.console);
   EXPECT_EQ(flushes, 1);
 }
