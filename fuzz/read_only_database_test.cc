@@ -15,9 +15,9 @@
 #include "paf/marriage.h"
 #include "paf/name_table.h"
 #include "paf/notes.h"
-#include "paf/writer/paf_test_support.h"
 #include "platform/memory.h"
 #include "platform/posix/files.h"
+#include "platform/testing/test_database.h"
 #include "sample/sample_family.h"
 
 namespace wirlo {

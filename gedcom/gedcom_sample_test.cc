@@ -20,7 +20,7 @@
 #include "paf/individual.h"
 #include "paf/marriage.h"
 #include "paf/notes.h"
-#include "paf/writer/paf_test_support.h"
+#include "platform/testing/test_database.h"
 #include "sample/sample_family.h"
 
 namespace wirlo {
