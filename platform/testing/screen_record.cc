@@ -48,7 +48,8 @@ size_t ScreenRecord::Find_Text(int row, int column, const std::string& text, siz
 
 int ScreenRecord::Seen(int row, int column, const std::string& text) const {
   int n = 0;
-  for (const ScreenGrid& s : screens) n += s.Text_At(row, column, static_cast<int>(text.size())) == text;
+  for (const ScreenGrid& s : screens)
+    n += s.Text_At(row, column, static_cast<int>(text.size())) == text;
   return n;
 }
 
