@@ -61,6 +61,8 @@ class FakeFileSystem : public FileSystem {
 // keys run out, Read_Key returns Key_End; keys typed after that are read.
 class FakeKeys : public KeySource {
  public:
+  // Discard_Typeahead calls; they drop nothing, as on a pipe: the typed
+  // keys are a script.
   int discards = 0;
   // Called before each key is handed out (a test can look at the screen).
   std::function<void(int key)> on_key;
