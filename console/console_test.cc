@@ -56,7 +56,7 @@ TEST_F(ConsoleTest, EndOfInputAndStopSignalThrowStopRequest) {
   } catch (const StopRequest& stop) {
     EXPECT_EQ(stop.Signal, 0);
   }
-  fake.keys.Press(Key_Stop);
+  fake.keys.Stop();
   try {
     Wait_Key(console);
     FAIL() << "no throw";
@@ -65,7 +65,7 @@ TEST_F(ConsoleTest, EndOfInputAndStopSignalThrowStopRequest) {
   }
   SignalKeys hup;
   Console other(grid, hup, display);
-  hup.Press(Key_Stop);
+  hup.Stop();
   try {
     Read_Line(other, 80);
     FAIL() << "no throw";
@@ -91,7 +91,7 @@ TEST_F(ConsoleTest, ReadLineEditsAndEchoesAtTheCursor) {
        80, "c", "c       "},
       {"max refuses", "abcdef\r", 4, "abcd", "abcd    "},
       {"control codes refused", "a\x1b\tb\r", 80, "ab", "ab      "},
-      {"high bytes kept", "M\x81ller\r", 80, "M\x81ller", "M\x81ller  "},
+      {"UTF-8 kept as code page 437", "M\xC3\xBCller\r", 80, "M\x81ller", "M\x81ller  "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,8 +107,8 @@ TEST_F(ConsoleTest, ReadLineEditsAndEchoesAtTheCursor) {
 }
 
 TEST_F(ConsoleTest, ReadLineIgnoresTwoCodeKeys) {
-  fake.keys.Press('a');
-  fake.keys.Press(Key_Special + 75);
+  fake.keys.Type("a");
+  fake.keys.Type("\x1b[D");  // Left
   fake.keys.Type("b\r");
   EXPECT_EQ(Read_Line(console, 80), "ab");
 }

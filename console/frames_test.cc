@@ -102,7 +102,7 @@ TEST_F(FramesTest, ShowMessageBoxIsAsWideAsItsText) {
     grid.Clear();
     std::string text;
     for (size_t i = 0; i < c.length; ++i) text.push_back(static_cast<char>('A' + i % 26));
-    fake.keys.Press('q');
+    fake.keys.Type("q");
     Show_Message(console, text);
     int left = (80 - static_cast<int>(c.shown)) / 2 - 1;
     int width = static_cast<int>(c.shown) + 2;
@@ -116,12 +116,12 @@ TEST_F(FramesTest, ShowMessageBoxIsAsWideAsItsText) {
     }
     EXPECT_EQ(grid.Text_Colour(), Colour_White);
     EXPECT_EQ(grid.Back_Colour(), Colour_Blue);
-    EXPECT_TRUE(fake.keys.keys.empty());
+    EXPECT_EQ(fake.keys.Left(), 0u);
   }
 }
 
 TEST_F(FramesTest, LoggingDisabledMessageCoversRowsElevenToThirteenColumnsThirtyOneToFortyEight) {
-  fake.keys.Press(Key_Special + 59);  // a function key continues too
+  fake.keys.Type("\x1bOP");  // F1: a function key continues too
   Show_Message(console, "Logging Disabled");
   EXPECT_EQ(grid.Text_At(12, 30, 20), " \xB3Logging Disabled\xB3 ");
   EXPECT_EQ(grid.At(11, 31).Ch, 0xD5);
@@ -136,7 +136,7 @@ TEST_F(FramesTest, ShowErrorFillsThirtySevenColumnsAndCutsLongerTexts) {
     SCOPED_TRACE("error of " + std::to_string(length));
     std::string text;
     for (size_t i = 0; i < length; ++i) text.push_back(static_cast<char>('a' + i % 26));
-    fake.keys.Press('\r');
+    fake.keys.Type("\r");
     Show_Error(console, text);
     std::string shown = text.substr(0, 37);
     shown.resize(37, ' ');
@@ -208,10 +208,10 @@ TEST_F(FramesTest, AskTextEchoesInWhiteInsideTheBox) {
 TEST_F(FramesTest, AskYesNoAnswersOnlyYAndErasesThirtyNineColumns) {
   struct Case {
     const char* name;
-    int key;
+    const char* typed;
     int expected;
-  } cases[] = {{"y", 'y', 1},      {"Y", 'Y', 1}, {"n", 'n', 0},
-               {"Enter", '\r', 0}, {"x", 'x', 0}, {"function key", Key_Special + 72, 0}};
+  } cases[] = {{"y", "y", 1},      {"Y", "Y", 1}, {"n", "n", 0},
+               {"Enter", "\r", 0}, {"x", "x", 0}, {"cursor key", "\x1b[A", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (int row = 11; row <= 13; ++row) Write_At(console, row, 1, Repeat('#', 80));
@@ -222,7 +222,7 @@ TEST_F(FramesTest, AskYesNoAnswersOnlyYAndErasesThirtyNineColumns) {
       EXPECT_EQ(grid.At(12, 30).Fg, Colour_White);  // the 11 blanks of the answer field
       EXPECT_EQ(grid.At(12, 41).Fg, Colour_Yellow);
     };
-    fake.keys.Press(c.key);
+    fake.keys.Type(c.typed);
     EXPECT_EQ(Ask_Yes_No(console, "Prompt?"), c.expected);
     fake.keys.on_key = nullptr;
     for (int row = 11; row <= 13; ++row) {
@@ -253,7 +253,7 @@ TEST_F(TallFramesTest, PopupsCentreOnTheReportedScreenSize) {
   EXPECT_EQ(grid.At(22, 48).Ch, 0xBE);
   Ask_Yes_No(console, "Prompt?");
   Ask_Text(console, "Enter LOG name");
-  fake.keys.Press(' ');
+  fake.keys.Type(" ");
   Show_Error(console, "Invalid Command: ");
   EXPECT_EQ(grid.Text_At(21, 20, 17), "Invalid Command: ");
 }

@@ -146,7 +146,7 @@ TEST_F(ReportChannelTest, TwentySecondLineWithWaitPausesWithTheYellowPrompt) {
     }
     EXPECT_EQ(grid.Text_At(24, 1, 8), "line 21 ");  // still the old page
   };
-  fake.keys.Press('z');  // any key, not only Enter
+  fake.keys.Type("z");  // any key, not only Enter
   Print_Line(report, "line 22");
   EXPECT_TRUE(paused);
   EXPECT_EQ(grid.Text_At(25, 51, 24), Blanks(24));
@@ -181,13 +181,13 @@ TEST_F(ReportChannelTest, BuildUnderlineIsABlankAndOneDashLessThanTheText) {
 TEST_F(ReportChannelTest, FailedLogWriteIsReportedOnceAndStopsLogging) {
   fake.files.write_budget = static_cast<long>(std::string(Header).size()) + 6;
   Start_Log();
-  fake.keys.Press('\r');  // for the error popup
+  fake.keys.Type("\r");  // for the error popup
   Print_Line(report, "fits");
   Print_Line(report, "does not fit");
   EXPECT_EQ(grid.Text_At(12, 20, 37), "Error writing: family.log" + Blanks(12));
   EXPECT_FALSE(report.Log_Mode);
   EXPECT_TRUE(report.Log_Failed);
-  EXPECT_TRUE(fake.keys.keys.empty());
+  EXPECT_EQ(fake.keys.Left(), 0u);
   // Later lines and key waits neither write nor complain again.
   Print_Line(report, "later");
   Flush_Log(report);

@@ -101,8 +101,8 @@ ProgramRun Run_Tool(const std::vector<std::string>& args, const std::string& cwd
 }
 
 struct DatabaseFolder {
-  TempFolder root;
-  std::string db = root / "db";
+  ScopedTempDir root;
+  std::string db = root.File("db");
   PafWriter writer = Small_Database();
   DatabaseFolder() { EXPECT_TRUE(writer.Write_To_Directory(db)); }
   // The database files are exactly as written, and the folder holds
@@ -122,14 +122,14 @@ struct DatabaseFolder {
 TEST(GedcomCliTest, WritesTheFileOrStandardOutput) {
   DatabaseFolder f;
   {
-    std::ofstream old(f.root / "out.ged");
+    std::ofstream old(f.root.File("out.ged"));
     old << std::string(100000, 'z');  // a longer file is replaced, not overwritten in part
   }
-  ProgramRun run = Run_Tool({f.db, "-o", f.root / "out.ged"});
+  ProgramRun run = Run_Tool({f.db, "-o", f.root.File("out.ged")});
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Out, "");
   EXPECT_EQ(run.Err, "");
-  std::string ged = Read_Whole_File(f.root / "out.ged");
+  std::string ged = Read_Whole_File(f.root.File("out.ged"));
   EXPECT_EQ(ged.rfind("0 HEAD\n1 SOUR WIRLO\n", 0), 0u);
   EXPECT_NE(ged.find("\n1 NAME Hans /Müller/\n"), std::string::npos);
   EXPECT_NE(ged.find("\n1 NOTE A note\n"), std::string::npos);
@@ -159,8 +159,8 @@ TEST(GedcomCliTest, FindsFileNamesIgnoringCase) {
 
 TEST(GedcomCliTest, RefusesToWriteOverTheDatabase) {
   DatabaseFolder f;
-  ASSERT_EQ(symlink((f.db + "/MARR2.DAT").c_str(), (f.root / "link.ged").c_str()), 0);
-  ASSERT_EQ(link((f.db + "/NAME2.DAT").c_str(), (f.root / "hard.ged").c_str()), 0);
+  ASSERT_EQ(symlink((f.db + "/MARR2.DAT").c_str(), (f.root.File("link.ged")).c_str()), 0);
+  ASSERT_EQ(link((f.db + "/NAME2.DAT").c_str(), (f.root.File("hard.ged")).c_str()), 0);
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -171,8 +171,8 @@ TEST(GedcomCliTest, RefusesToWriteOverTheDatabase) {
       {"by its own name", {f.db, "-o", f.db + "/INDIV2.DAT"}, "", "INDIV2.DAT"},
       {"in other case", {"-o", "notes2.dat"}, f.db, "NOTES2.DAT"},
       {"through a dotted path", {f.db, "-o", f.db + "/./MARR2.DAT"}, "", "MARR2.DAT"},
-      {"through a symbolic link", {f.db, "-o", f.root / "link.ged"}, "", "MARR2.DAT"},
-      {"through a hard link", {f.db, "-o", f.root / "hard.ged"}, "", "NAME2.DAT"},
+      {"through a symbolic link", {f.db, "-o", f.root.File("link.ged")}, "", "MARR2.DAT"},
+      {"through a hard link", {f.db, "-o", f.root.File("hard.ged")}, "", "NAME2.DAT"},
   };
   for (const Case& c : cases) {
     ProgramRun run = Run_Tool(c.args, c.cwd);
@@ -193,10 +193,10 @@ TEST(GedcomCliTest, RefusesToWriteOverTheDatabase) {
 
 TEST(GedcomCliTest, FailsClearlyOnMissingOrUnreadableInput) {
   DatabaseFolder f;
-  std::string no_notes = f.root / "no_notes";
+  std::string no_notes = f.root.File("no_notes");
   ASSERT_TRUE(f.writer.Write_To_Directory(no_notes));
   ASSERT_EQ(unlink((no_notes + "/NOTES2.DAT").c_str()), 0);
-  std::string plain = f.root / "plain";
+  std::string plain = f.root.File("plain");
   ASSERT_TRUE(f.writer.Write_To_Directory(plain));
   std::string file = plain + "/INDIV2.DAT";
   struct Case {
@@ -206,15 +206,15 @@ TEST(GedcomCliTest, FailsClearlyOnMissingOrUnreadableInput) {
   };
   const Case cases[] = {
       {"missing folder",
-       {f.root / "nowhere"},
-       "wirlo-gedcom: " + (f.root / "nowhere") + ": No such file or directory\n"},
+       {f.root.File("nowhere")},
+       "wirlo-gedcom: " + (f.root.File("nowhere")) + ": No such file or directory\n"},
       {"a file for the folder", {file}, "wirlo-gedcom: " + file + ": not a folder\n"},
       {"a missing PAF file",
        {no_notes},
        "wirlo-gedcom: cannot open " + no_notes + "/NOTES2.DAT: No such file or directory\n"},
       {"an output that cannot be created",
-       {f.db, "-o", f.root / "nowhere/x.ged"},
-       "wirlo-gedcom: cannot create " + (f.root / "nowhere/x.ged") +
+       {f.db, "-o", f.root.File("nowhere/x.ged")},
+       "wirlo-gedcom: cannot create " + (f.root.File("nowhere/x.ged")) +
            ": No such file or directory\n"},
       {"a full disk",
        {f.db, "-o", "/dev/full"},
@@ -257,7 +257,7 @@ TEST(GedcomCliTest, FailsOnPafFilesThatAreNotRegularFiles) {
       ASSERT_EQ(unlink(path.c_str()), 0);
       ASSERT_EQ(fifo ? mkfifo(path.c_str(), 0600) : mkdir(path.c_str(), 0700), 0);
       auto started = std::chrono::steady_clock::now();
-      ProgramRun run = Run_Tool({f.db, "-o", f.root / "out.ged"});
+      ProgramRun run = Run_Tool({f.db, "-o", f.root.File("out.ged")});
       EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << what;
       EXPECT_EQ(run.Status, 1) << what;
       EXPECT_EQ(run.Err, "wirlo-gedcom: cannot open " + path + ": " +
@@ -298,7 +298,7 @@ TEST(GedcomCliTest, NamesThePicturesWhereTheGedcomFileFindsThem) {
     std::ofstream picture(f.db + "/" + name);
     picture << "GIF89a";
   }
-  ASSERT_EQ(mkdir((f.root / "out").c_str(), 0700), 0);
+  ASSERT_EQ(mkdir((f.root.File("out")).c_str(), 0700), 0);
   std::string root = f.root.Path();
   struct Case {
     const char* name;
@@ -350,7 +350,7 @@ TEST(GedcomCliTest, NamesThePicturesWhereTheGedcomFileFindsThem) {
 
 TEST(GedcomCliTest, ReportsDamageOnStandardErrorAndExitsTwo) {
   DatabaseFolder f;
-  std::string damaged = f.root / "damaged";
+  std::string damaged = f.root.File("damaged");
   PafWriter w = Small_Database();
   w.Indiv_Dat[2 * 92 + 78] = 7;  // Anna's parent MRIN past the end
   w.Marr_Dat.resize(w.Marr_Dat.size() - 3);

@@ -18,14 +18,14 @@ size_t Count_Of(const std::string& text, const std::string& line) {
 }
 
 TEST(GedcomMaxDatabaseTest, FitsEveryLineAndStaysSmall) {
-  TempFolder temp;
+  ScopedTempDir temp;
   MaxDatabaseFacts facts;
-  ASSERT_TRUE(Write_Max_Database(temp / "db", &facts));
-  ProgramRun run = Run_Program({WIRLO_GEDCOM_PROGRAM, temp / "db", "-o", temp / "max.ged"}, "",
-                               {"SOURCE_DATE_EPOCH=1766620800"});
+  ASSERT_TRUE(Write_Max_Database(temp.File("db"), &facts));
+  ProgramRun run = Run_Program({WIRLO_GEDCOM_PROGRAM, temp.File("db"), "-o", temp.File("max.ged")},
+                               "", {"SOURCE_DATE_EPOCH=1766620800"});
   ASSERT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Err, "");
-  std::string ged = Read_Whole_File(temp / "max.ged");
+  std::string ged = Read_Whole_File(temp.File("max.ged"));
   EXPECT_EQ(Long_Line(ged), "");
   EXPECT_EQ(Count_Of(ged, " INDI\n"), 65535 - facts.Deleted_RINs);
   EXPECT_EQ(Count_Of(ged, " FAM\n"), 65535 - facts.Deleted_MRINs);

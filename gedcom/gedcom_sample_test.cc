@@ -20,7 +20,7 @@
 #include "paf/individual.h"
 #include "paf/marriage.h"
 #include "paf/notes.h"
-#include "paf/writer/paf_test_support.h"
+#include "platform/testing/test_database.h"
 #include "sample/sample_family.h"
 
 namespace wirlo {
@@ -274,10 +274,10 @@ TEST(GedcomSampleTest, PerlGedcomFindsNoFault) {
   const char* validate =
       "my $ged = Gedcom->new(gedcom_file => $ARGV[0], grammar_version => '5.5.1');"
       "if ($ged->validate) { print \"valid\\n\"; exit 0 } exit 1";
-  TempFolder temp;
-  ASSERT_TRUE(Sample_With_Date_Cases().Write_To_Directory(temp / "dates"));
-  for (std::string folder : {std::string(WIRLO_SAMPLE_DB_DIR), temp / "dates"}) {
-    std::string ged = temp / "out.ged";
+  ScopedTempDir temp;
+  ASSERT_TRUE(Sample_With_Date_Cases().Write_To_Directory(temp.File("dates")));
+  for (std::string folder : {std::string(WIRLO_SAMPLE_DB_DIR), temp.File("dates")}) {
+    std::string ged = temp.File("out.ged");
     ProgramRun convert = Run_Program({WIRLO_GEDCOM_PROGRAM, folder, "-o", ged});
     ASSERT_EQ(convert.Status, 0) << folder << ": " << convert.Err;
     std::string text = Read_Whole_File(ged);
@@ -288,10 +288,10 @@ TEST(GedcomSampleTest, PerlGedcomFindsNoFault) {
     EXPECT_EQ(check.Out, "valid\n") << folder;
   }
   // The check does see a fault: a value the grammar does not allow.
-  std::string text = Read_Whole_File(temp / "out.ged");
+  std::string text = Read_Whole_File(temp.File("out.ged"));
   text.insert(text.find("\n", text.find(" FAM\n")) + 1, "1 DIV Y\n");
-  std::ofstream(temp / "bad.ged", std::ios::binary) << text;
-  ProgramRun check = Run_Program({perl, "-MGedcom", "-e", validate, temp / "bad.ged"});
+  std::ofstream(temp.File("bad.ged"), std::ios::binary) << text;
+  ProgramRun check = Run_Program({perl, "-MGedcom", "-e", validate, temp.File("bad.ged")});
   EXPECT_EQ(check.Status, 1);
   EXPECT_NE(check.Err.find("DIV Can't contain a value (Y)"), std::string::npos) << check.Err;
 }
@@ -299,31 +299,31 @@ TEST(GedcomSampleTest, PerlGedcomFindsNoFault) {
 TEST(GedcomSampleTest, GrampsReadsWhatWirloShows) {
   std::string gramps = Find_Program("gramps");
   if (gramps.empty()) GTEST_SKIP() << "gramps is not installed";
-  TempFolder temp;
+  ScopedTempDir temp;
   PafWriter sample = Sample_With_Date_Cases();
-  ASSERT_TRUE(sample.Write_To_Directory(temp / "db"));
+  ASSERT_TRUE(sample.Write_To_Directory(temp.File("db")));
   // The sample's pictures beside the PAF files; the GEDCOM file in a folder
   // of its own, so its FILE values are paths from there (../db/RIN12.GIF).
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(WIRLO_SAMPLE_DB_DIR, error)) {
     std::string name = entry.path().filename().string();
     if (name.find(".GIF") != std::string::npos || name.find(".BMP") != std::string::npos)
-      std::filesystem::copy_file(entry.path(), temp / "db/" + name);
+      std::filesystem::copy_file(entry.path(), temp.File("db/") + name);
   }
-  std::map<std::string, std::string> pictures = Pictures_In(temp / "db", 66, 26);
+  std::map<std::string, std::string> pictures = Pictures_In(temp.File("db"), 66, 26);
   ASSERT_EQ(pictures.size(), 9u) << "the sample's pictures in " << WIRLO_SAMPLE_DB_DIR;
-  std::filesystem::create_directories(temp / "out");
+  std::filesystem::create_directories(temp.File("out"));
   ProgramRun convert =
-      Run_Program({WIRLO_GEDCOM_PROGRAM, temp / "db", "-o", temp / "out/sample.ged"});
+      Run_Program({WIRLO_GEDCOM_PROGRAM, temp.File("db"), "-o", temp.File("out/sample.ged")});
   ASSERT_EQ(convert.Status, 0) << convert.Err;
 
   // gramps looks for a picture from its current folder first: one where
   // ../db leads nowhere leaves it the GEDCOM file's folder.
-  std::string home = temp / "home";
+  std::string home = temp.File("home");
   std::filesystem::create_directories(home + "/elsewhere");
   ProgramRun import = Run_Program(
-      {gramps, "-y", "-C", "wirlo", "-i", temp / "out/sample.ged", "-e", temp / "sample.csv", "-e",
-       temp / "back.ged"},
+      {gramps, "-y", "-C", "wirlo", "-i", temp.File("out/sample.ged"), "-e",
+       temp.File("sample.csv"), "-e", temp.File("back.ged")},
       home + "/elsewhere",
       {"HOME=" + home, "XDG_DATA_HOME=" + home + "/data", "XDG_CONFIG_HOME=" + home + "/config",
        "XDG_CACHE_HOME=" + home + "/cache", "LC_ALL=C.UTF-8", "LANG=C.UTF-8"});
@@ -331,8 +331,8 @@ TEST(GedcomSampleTest, GrampsReadsWhatWirloShows) {
   EXPECT_NE((import.Out + import.Err).find("GEDCOM import report: No errors detected"),
             std::string::npos)
       << import.Out;
-  auto csv = Read_Csv_Sections(Read_Whole_File(temp / "sample.csv"));
-  std::string back = Read_Whole_File(temp / "back.ged");
+  auto csv = Read_Csv_Sections(Read_Whole_File(temp.File("sample.csv")));
+  std::string back = Read_Whole_File(temp.File("back.ged"));
   ASSERT_FALSE(csv["Person"].empty()) << import.Out << import.Err;
 
   std::map<std::string, std::string> place_titles;
@@ -468,7 +468,7 @@ TEST(GedcomSampleTest, GrampsReadsWhatWirloShows) {
     ASSERT_NE(link, "") << head << " has no picture";
     std::string media = Record_Of(back, "0 " + link + " OBJE");
     std::string file = Line_Value(media, "1 FILE ");
-    EXPECT_TRUE(std::filesystem::equivalent(file, temp / "db/" + picture->second, error))
+    EXPECT_TRUE(std::filesystem::equivalent(file, temp.File("db/") + picture->second, error))
         << head << ": " << file;
     std::string form = picture->second.substr(picture->second.size() - 3);
     EXPECT_EQ(Line_Value(media, "2 FORM "), form) << head;

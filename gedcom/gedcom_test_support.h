@@ -1,40 +1,15 @@
-// Test support for wirlo-gedcom: temporary folders, and running a program
-// with its output caught in files.
+// Test support for wirlo-gedcom: reading what it wrote, with the temporary
+// folder and the program runner of the shared test support.
 #ifndef WIRLO_GEDCOM_GEDCOM_TEST_SUPPORT_H_
 #define WIRLO_GEDCOM_GEDCOM_TEST_SUPPORT_H_
 
 #include <string>
 #include <vector>
 
+#include "platform/posix/testing/program_run.h"
+#include "platform/testing/scoped_temp_dir.h"
+
 namespace wirlo {
-
-// A fresh folder under the temporary directory, removed with all it holds
-// when the object goes.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::string& Path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
-struct ProgramRun {
-  int Status = -1;  // the exit status, -1 when it did not exit normally
-  std::string Out, Err;
-  long Peak_Kb = 0;  // the program's peak resident memory
-};
-
-// Runs argv[0] (a path) with the arguments in folder cwd ("" for the
-// current one), with env set in its environment ("NAME=value" entries),
-// standard input empty and its output caught. A program still running after
-// timeout_seconds is killed (Status -1).
-ProgramRun Run_Program(const std::vector<std::string>& argv, const std::string& cwd = "",
-                       const std::vector<std::string>& env = {}, int timeout_seconds = 300);
 
 std::string Read_Whole_File(const std::string& path);
 // The first line of a GEDCOM text that is longer than Gedcom_Line_Limit

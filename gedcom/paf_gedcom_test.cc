@@ -6,8 +6,8 @@
 
 #include "gedcom/gedcom_text.h"
 #include "gedcom/gedcom_writer.h"
-#include "paf/writer/paf_test_support.h"
 #include "paf/writer/paf_writer.h"
+#include "platform/testing/test_database.h"
 
 namespace wirlo {
 namespace {

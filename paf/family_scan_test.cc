@@ -4,7 +4,7 @@
 
 #include "paf/individual.h"
 #include "paf/marriage.h"
-#include "paf/writer/paf_test_support.h"
+#include "platform/testing/test_database.h"
 
 namespace wirlo {
 namespace {

@@ -7,7 +7,7 @@
 #include "paf/family_scan.h"
 #include "paf/notes.h"
 #include "paf/paf_date.h"
-#include "paf/writer/paf_test_support.h"
+#include "platform/testing/test_database.h"
 
 namespace wirlo {
 namespace {

@@ -1,6 +1,6 @@
 // Test support for the report menus: a fresh program state over fake
 // services with a database built by a PafWriter, the log turned on, and a
-// record of the popups seen at each key read.
+// record of the screens and popups seen at each key read.
 #ifndef WIRLO_REPORTS_REPORT_TEST_SUPPORT_H_
 #define WIRLO_REPORTS_REPORT_TEST_SUPPORT_H_
 
@@ -16,37 +16,12 @@
 #include "paf/name_table.h"
 #include "paf/writer/paf_writer.h"
 #include "platform/testing/fake_platform.h"
+#include "platform/testing/screen_record.h"
 #include "reports/run_context.h"
 
 namespace wirlo {
 
 constexpr const char* Test_Log = "T.LOG";
-
-// What a popup on the grid says: "msg: text", "err: text" (blanks on the
-// right dropped), "ask: prompt" (Ask_Yes_No), "text: prompt" (Ask_Text), or
-// "" when no popup is up.
-inline std::string Popup_On(const ScreenGrid& grid) {
-  std::string top = grid.Row_Text(11), middle = grid.Row_Text(12), bottom = grid.Row_Text(13);
-  auto caption = [&] {
-    size_t open = top.find('\xB5'), close = top.find('\xC6');
-    return open != std::string::npos && close > open ? top.substr(open + 1, close - open - 1) : "";
-  };
-  if (bottom.find("\xB5y/n\xC6") != std::string::npos) return "ask: " + caption();
-  if (bottom.find("\xB5"
-                  "ENTER\xC6") != std::string::npos)
-    return "text: " + caption();
-  if (bottom.find("ENTER to Continue") != std::string::npos) {
-    std::string text = middle.substr(19, 37);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return "err: " + text;
-  }
-  // A message drawn over an earlier popup is the rightmost box that opens.
-  size_t left = top.rfind('\xD5');
-  if (left == std::string::npos || middle[left] != '\xB3') return "";
-  size_t right = middle.find('\xB3', left + 1);
-  if (right == std::string::npos) return "";
-  return "msg: " + middle.substr(left + 1, right - left - 1);
-}
 
 // A small family:
 //   RIN 1 William Smith, 2 Mary Jones (MRIN 1, their children 3, 4 and the
@@ -91,17 +66,10 @@ inline PafWriter Small_Family() {
   return w;
 }
 
-struct ReportRun {
+// The screens and popups at each key read are kept (ScreenRecord).
+struct ReportRun : ScreenRecord {
   ReportRun() {
-    fake.keys.on_key = [this](int) {
-      screens.push_back(grid);
-      std::string popup = Popup_On(grid);
-      // Ask_Text reads a key per typed character; keep its popup once.
-      if (popup.empty() ||
-          (popup.rfind("text: ", 0) == 0 && !popups.empty() && popups.back() == popup))
-        return;
-      popups.push_back(popup);
-    };
+    fake.keys.on_key = [this](int) { Keep(grid); };
   }
 
   // Puts the files in and takes the counts as start-up does.
@@ -139,15 +107,13 @@ struct ReportRun {
     } catch (const StopRequest&) {
       ADD_FAILURE() << "the routine waited for more keys than were typed";
     }
-    EXPECT_TRUE(fake.keys.keys.empty()) << fake.keys.keys.size() << " keys left";
+    EXPECT_EQ(fake.keys.Left(), 0u) << fake.keys.Left() << " keys left";
     EXPECT_EQ(fake.files.Open_Handles(), 0);
   }
 
   FakePlatform fake;
   ScreenGrid grid;
   RunContext app{fake.platform, grid};
-  std::vector<ScreenGrid> screens;  // the grid at each key read
-  std::vector<std::string> popups;  // Popup_On at each key read, when one is up
 };
 
 }  // namespace wirlo

@@ -16,7 +16,7 @@ struct InfoScreensTest : ::testing::Test {
   // Shows the screen and hands back the grid as it stood while the key was awaited.
   ScreenGrid Shown(void (*show)(Console&)) {
     ScreenGrid seen;
-    fake.keys.Press('q');
+    fake.keys.Type("q");
     fake.keys.on_key = [&](int) { seen = grid; };
     show(console);
     fake.keys.on_key = nullptr;

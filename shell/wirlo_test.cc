@@ -37,18 +37,15 @@ TEST_F(StartUpTest, SettingsDecideWelcomeInstructionsAndWait) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FakePlatform local;
-    ScreenGrid local_grid;
-    RunContext local_app(local.platform, local_grid);
-    if (c.present) local.files.Put(Settings_Path, c.settings);
-    std::vector<ScreenGrid> seen;
-    local.keys.on_key = [&](int) { seen.push_back(local_grid); };
+    ShellRun run;
+    run.fake.files.files.erase(Settings_Path);
+    if (c.present) run.fake.files.Put(Settings_Path, c.settings);
     // A key for the welcome screen, "n" for the question, then X.
     std::string keys;
     if (c.welcome) keys += "k";
     if (c.question) keys += "n";
-    local.keys.Type(keys + "x\r");
-    EXPECT_EQ(Run_Wirlo(local_app, Program_Path), 0);
+    EXPECT_EQ(run.Run(keys + "x\r"), 0);
+    const std::vector<ScreenGrid>& seen = run.screens;
     size_t i = 0;
     if (c.welcome) {
       ASSERT_LT(i, seen.size());
@@ -66,7 +63,7 @@ TEST_F(StartUpTest, SettingsDecideWelcomeInstructionsAndWait) {
     std::string prompt = c.wait ? "Enter RIN, MRIN, NOTE, H (help), LOG, NOWAIT, or X (exit): "
                                 : "Enter RIN, MRIN, NOTE, H (help), LOG, WAIT, or X (exit): ";
     EXPECT_EQ(seen[i].Text_At(4, 2, static_cast<int>(prompt.size())), prompt);
-    EXPECT_EQ(local_app.report.Wait_Mode, c.wait);
+    EXPECT_EQ(run.app.report.Wait_Mode, c.wait);
   }
 }
 
@@ -82,28 +79,26 @@ TEST_F(StartUpTest, EightYSettingsKeepTheLineFeedAsDelimiter) {
 TEST_F(StartUpTest, YesToTheInstructionsShowsFiveScreens) {
   for (char yes : {'y', 'Y'}) {
     SCOPED_TRACE(std::string(1, yes));
-    screens.clear();
-    fake.files.Put(Settings_Path, "-------");  // welcome and question
-    fake.keys.Type(std::string("k") + yes + "12345x\r");
-    EXPECT_EQ(Run_Wirlo(app, Program_Path), 0);
+    ShellRun run;
+    run.fake.files.Put(Settings_Path, "-------");  // welcome and question
+    EXPECT_EQ(run.Run(std::string("k") + yes + "12345x\r"), 0);
+    // The welcome screen and the question took a key each, as did every screen.
     std::vector<std::string> titles;
-    for (size_t i = 2; i < 7 && i < screens.size(); ++i) titles.push_back(Title(screens[i]));
+    for (size_t i = 2; i < 7 && i < run.screens.size(); ++i)
+      titles.push_back(Title(run.screens[i]));
     EXPECT_EQ(titles, (std::vector<std::string>{"Wirlo Cheat-Sheet", "Wirlo Version Release Notes",
                                                 "I am Researching the Following:", "Inside Wirlo",
                                                 "Classifieds"}));
-    EXPECT_EQ(At(7, 4, 2, 10), "Enter RIN,");
+    EXPECT_EQ(run.At(7, 4, 2, 10), "Enter RIN,");
   }
 }
 
 TEST_F(StartUpTest, AnyOtherAnswerSkipsTheInstructions) {
-  for (int answer : {int{'n'}, int{'\r'}, Key_Special + 80}) {
-    screens.clear();
-    fake.files.Put(Settings_Path, "-------");
-    fake.keys.Press('k');
-    fake.keys.Press(answer);
-    fake.keys.Type("x\r");
-    EXPECT_EQ(Run_Wirlo(app, Program_Path), 0);
-    EXPECT_EQ(At(2, 4, 2, 10), "Enter RIN,") << answer;
+  for (const char* answer : {"n", "\r", "\x1b[B"}) {
+    ShellRun run;
+    run.fake.files.Put(Settings_Path, "-------");
+    EXPECT_EQ(run.Run(std::string("k") + answer + "x\r"), 0);
+    EXPECT_EQ(run.At(2, 4, 2, 10), "Enter RIN,") << answer;
   }
 }
 
@@ -133,7 +128,7 @@ TEST_F(StartUpTest, EndOfInputDuringStartUpStillShutsDown) {
 
 TEST_F(StartUpTest, AStopSignalShutsDownWithoutWaitingAndReportsTheSignal) {
   fake.keys.Type("log\ra.log\rk");
-  fake.keys.Press(Key_Stop);
+  fake.keys.Stop();
   EXPECT_EQ(Run(""), 128 + 15);
   EXPECT_EQ(grid.Text_At(1, 1, 7), "See Ya!");
   EXPECT_EQ(grid.At(1, 1).Fg, Colour_Default);
@@ -148,7 +143,7 @@ TEST_F(StartUpTest, ThePafHostServesTheReadersWithTheConsole) {
   EXPECT_EQ(grid.Text_At(4, 1, 14), "a report line ");
   host.Show_Progress(0, 50);
   EXPECT_EQ(grid.At(14, 77).Ch, 0xD5);
-  fake.keys.Press('k');
+  fake.keys.Type("k");
   host.Show_Error("Error opening: INDIV2.DAT");
   EXPECT_EQ(grid.Text_At(12, 20, 25), "Error opening: INDIV2.DAT");
 }
@@ -165,7 +160,7 @@ TEST_F(StartUpTest, TheLogIsFlushedBeforeEveryKeyWait) {
   };
   int flushes = 0;
   app.report.Log_File = std::make_unique<CountingFile>(&flushes);
-  fake.keys.Press('k');
+  fake.keys.Type("k");
   Wait_Key(app.console);
   EXPECT_EQ(flushes, 1);
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "paf/notes.h"
-#include "paf/writer/paf_test_support.h"
+#include "platform/testing/test_database.h"
 
 namespace wirlo {
 namespace {

@@ -105,15 +105,17 @@ std::unique_ptr<TextFile> FakeFileSystem::Create_Text(const std::string& name) {
   return std::make_unique<FakeTextFile>(*this, stored);
 }
 
-void FakeKeys::Type(const std::string& text) {
-  for (unsigned char c : text) keys.push_back(c);
+void FakeKeys::Type(const std::string& bytes) {
+  decoder_.Feed(bytes);
+  for (bool idle : {false, true})
+    for (int key; (key = decoder_.Next_Key(idle)) != Key_None;) keys_.push_back(key);
 }
 
 int FakeKeys::Read_Key() {
-  if (keys.empty()) return Key_End;
-  int k = keys.front();
+  if (keys_.empty()) return Key_End;
+  int k = keys_.front();
   if (on_key) on_key(k);
-  keys.pop_front();
+  keys_.pop_front();
   return k;
 }
 

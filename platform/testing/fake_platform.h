@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_decoder.h"
 #include "platform/platform.h"
 
 namespace wirlo {
@@ -54,20 +55,32 @@ class FakeFileSystem : public FileSystem {
   int next_handle_ = 3;
 };
 
-// Keys typed in advance. When they run out, Read_Key returns Key_End.
+// Keys typed in advance, as a terminal sends them: the bytes go through the
+// program's key decoder, so "\x1b[A" is the Up key, "\xC3\xBC" (UTF-8 for
+// u-umlaut) is the code page 437 byte 0x81 and CR LF is one Enter. When the
+// keys run out, Read_Key returns Key_End; keys typed after that are read.
 class FakeKeys : public KeySource {
  public:
-  std::deque<int> keys;
+  // Discard_Typeahead calls; they drop nothing, as on a pipe: the typed
+  // keys are a script.
   int discards = 0;
   // Called before each key is handed out (a test can look at the screen).
   std::function<void(int key)> on_key;
 
-  // Queues each byte of the text as one key; "\r" is Enter.
-  void Type(const std::string& text);
-  void Press(int key) { keys.push_back(key); }
+  // Decodes the bytes as one burst that a pause follows (a lone ESC at the
+  // end is the Esc key) and queues the keys they make.
+  void Type(const std::string& bytes);
+  // Queues a stop signal (SIGTERM) behind the keys typed so far.
+  void Stop() { keys_.push_back(Key_Stop); }
+  // Keys queued and not yet read.
+  size_t Left() const { return keys_.size(); }
 
   int Read_Key() override;
   void Discard_Typeahead() override { ++discards; }
+
+ private:
+  KeyDecoder decoder_;
+  std::deque<int> keys_;
 };
 
 class FakeClock : public Clock {

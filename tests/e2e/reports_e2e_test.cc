@@ -3,6 +3,7 @@
 // run in-process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -255,7 +256,11 @@ TEST_F(ReportsTest, BirthdayListPagesWithWaitOn) {
   EXPECT_EQ(Log_Body(box.Read("dates.log")), Logged(lines));
 }
 
-TEST_F(ReportsTest, ExportsLandInTheLogByteForByte) {
+// The exports of the sample as they stand in the log: sample_export_tab.txt
+// holds the log body with a tab between the fields (no field holds a tab).
+TEST(ExportsTest, ExportsLandInTheLogByteForByte) {
+  const std::string with_tabs = Read_File(WIRLO_SOURCE_DIR "/tests/e2e/sample_export_tab.txt");
+  ASSERT_FALSE(with_tabs.empty());
   struct Case {
     const char* name;
     const char* settings;
@@ -278,16 +283,9 @@ TEST_F(ReportsTest, ExportsLandInTheLogByteForByte) {
     ASSERT_TRUE(Dismiss(s, "Done!"));
     ASSERT_TRUE(Answer(s, Export_Prompt, "x"));
     ASSERT_TRUE(Quit(s, Nolog_Prompt));
-    std::string rins = truth.Rin_Export(c.delimiter);
-    std::string body = Log_Body(box.Read("export.txt"));
-    EXPECT_EQ(body, rins + truth.Mrin_Export(c.delimiter));
-    if (c.delimiter == ',') {
-      EXPECT_EQ(body.substr(0, body.find('\n', 4) + 1),
-                " \n \nRIN,Name,Parent's MRIN,Birth,Birth Place,Death,Death Place,Sex,Age@Death\n");
-      size_t count = 0;
-      for (char ch : rins) count += ch == '\n';
-      EXPECT_EQ(count, truth.RIN_Count() + 3u);
-    }
+    std::string expected = with_tabs;
+    std::replace(expected.begin(), expected.end(), '\t', c.delimiter);
+    EXPECT_EQ(Log_Body(box.Read("export.txt")), expected);
   }
 }
 

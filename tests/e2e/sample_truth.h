@@ -1,6 +1,6 @@
 // The sample database read in-process by the PAF readers, so tests can say
-// what a report of the running program must hold: the views of a record,
-// the lines a reader prints, the expected export text.
+// what a report of the running program must hold: the views of a record and
+// the lines a reader prints.
 #ifndef WIRLO_TESTS_E2E_SAMPLE_TRUTH_H_
 #define WIRLO_TESTS_E2E_SAMPLE_TRUTH_H_
 
@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "paf/paf_database.h"
-#include "paf/paf_host.h"
-#include "platform/testing/fake_platform.h"
+#include "platform/testing/test_database.h"
 
 namespace wirlo {
 
@@ -18,31 +17,19 @@ class SampleTruth {
  public:
   SampleTruth();  // reads the four files of Sample_Database_Dir()
 
-  uint16_t RIN_Count() const { return db_.RIN_Count; }
-  uint16_t MRIN_Count() const { return db_.MRIN_Count; }
+  uint16_t RIN_Count() const { return sample_.db.RIN_Count; }
+  uint16_t MRIN_Count() const { return sample_.db.MRIN_Count; }
   RinView Rin(uint16_t rin);
   MrinView Mrin(uint16_t mrin);
   // What the readers print, one string per Print_Line, prefixes kept.
   std::vector<std::string> Note_Pad(uint16_t rin);
   std::vector<std::string> Find(const std::string& text);
   std::vector<std::string> Children(uint16_t mrin);
-  // The log text of an export (its two one-blank lines, header, data lines).
-  std::string Rin_Export(char delimiter);
-  std::string Mrin_Export(char delimiter);
 
  private:
-  class Host : public PafHost {
-   public:
-    void Show_Error(std::string_view text) override { errors.emplace_back(text); }
-    void Print_Line(std::string_view line) override { lines.emplace_back(line); }
-    void Show_Progress(uint32_t, uint32_t) override {}
-    std::vector<std::string> lines, errors;
-  };
   std::vector<std::string> Take_Lines();
 
-  FakePlatform platform_;
-  Host host_;
-  PafDatabase db_;
+  TestDatabase sample_;
 };
 
 // A report line as the log holds it: its routing prefix taken off, or

@@ -1,7 +1,7 @@
 // Test support for the PAF readers: a host that records what the readers
 // show and print, and a database over fake files built by a PafWriter.
-#ifndef WIRLO_PAF_WRITER_PAF_TEST_SUPPORT_H_
-#define WIRLO_PAF_WRITER_PAF_TEST_SUPPORT_H_
+#ifndef WIRLO_PLATFORM_TESTING_TEST_DATABASE_H_
+#define WIRLO_PLATFORM_TESTING_TEST_DATABASE_H_
 
 #include <cstdint>
 #include <string>
@@ -54,4 +54,4 @@ struct TestDatabase {
 
 }  // namespace wirlo
 
-#endif  // WIRLO_PAF_WRITER_PAF_TEST_SUPPORT_H_
+#endif  // WIRLO_PLATFORM_TESTING_TEST_DATABASE_H_

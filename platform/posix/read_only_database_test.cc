@@ -3,8 +3,6 @@
 // every open of them was read-only, and a log aimed at one is refused.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,9 +13,10 @@
 #include "paf/marriage.h"
 #include "paf/name_table.h"
 #include "paf/notes.h"
-#include "paf/writer/paf_test_support.h"
 #include "platform/memory.h"
 #include "platform/posix/files.h"
+#include "platform/testing/scoped_temp_dir.h"
+#include "platform/testing/test_database.h"
 #include "sample/sample_family.h"
 
 namespace wirlo {
@@ -46,25 +45,14 @@ FileState Read_State(const fs::path& path) {
 class SampleCopy {
  public:
   SampleCopy() {
-    char pattern[] = "/tmp/wirlo-read-only-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (made == nullptr) return;
-    dir_ = made;
-    if (!Build_Sample_Family().Write_To_Directory(dir_.string())) return;
-    old_dir_ = fs::current_path();
-    fs::current_path(dir_);
-    ready_ = true;
-  }
-  ~SampleCopy() {
-    if (!old_dir_.empty()) fs::current_path(old_dir_);
-    std::error_code ignored;
-    if (!dir_.empty()) fs::remove_all(dir_, ignored);
+    ready_ = Build_Sample_Family().Write_To_Directory(dir_.Path());
+    dir_.Enter();
   }
   bool Ready() const { return ready_; }
-  const fs::path& Dir() const { return dir_; }
+  fs::path Dir() const { return dir_.Path(); }
 
  private:
-  fs::path dir_, old_dir_;
+  ScopedTempDir dir_;
   bool ready_ = false;
 };
 

@@ -9,14 +9,14 @@
 #include "paf/individual.h"
 #include "paf/marriage.h"
 #include "paf/notes.h"
-#include "paf/writer/paf_test_support.h"
 #include "platform/cp437.h"
 #include "platform/renderer.h"
 #include "platform/screen_grid.h"
+#include "platform/testing/test_database.h"
 #include "reports/mrin_menu.h"
 #include "reports/note_menu.h"
+#include "reports/report_test_support.h"
 #include "reports/rin_menu.h"
-#include "shell/wirlo.h"
 
 namespace wirlo {
 namespace {
@@ -164,16 +164,10 @@ TEST(HostileText, EveryByteReachesTheTerminalAsItsGlyph) {
 // at every key wait: the summaries, listings and note pads bring no control
 // byte to the terminal either.
 TEST(HostileText, ReportScreensCarryNoControlBytes) {
-  FakePlatform fake;
-  Hostile_Database().Put_Into(fake.files);
-  ScreenGrid grid;
-  RunContext app(fake.platform, grid);
-  app.db.RIN_Count = Count_RINs(app.db);
-  app.db.MRIN_Count = Count_MRINs(app.db);
-  app.db.Name_Count = Count_Names(app.db);
-  std::vector<ScreenGrid> screens;
-  fake.keys.on_key = [&](int) { screens.push_back(grid); };
-  fake.keys.Type(std::string(400, ' '));
+  ReportRun run;
+  run.Open(Hostile_Database());
+  RunContext& app = run.app;
+  run.fake.keys.Type(std::string(400, ' '));
   try {
     Show_RIN_Summary(app, 1);
     List_All_RINs(app);
@@ -184,12 +178,12 @@ TEST(HostileText, ReportScreensCarryNoControlBytes) {
   } catch (const StopRequest&) {
     FAIL() << "the reports wanted more than 400 keys";
   }
-  screens.push_back(grid);
+  run.Keep(run.grid);
 
   RenderTarget target;
   std::set<uint32_t> shown;
   const ScreenGrid* previous = nullptr;
-  for (const ScreenGrid& screen : screens) {
+  for (const ScreenGrid& screen : run.screens) {
     Check_Output(Render_Frame(previous, screen, target), shown);
     if (HasFatalFailure()) return;
     previous = &screen;
