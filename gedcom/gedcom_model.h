@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "paf/paf_date.h"
+#include "paf/photo_name.h"
 
 namespace wirlo {
 
@@ -22,8 +23,6 @@ struct GedcomEvent {
   GedcomDate Date;
   std::string Place;  // the place pieces joined by ", "; empty when none
 };
-
-enum class PhotoForm { None, Gif, Bmp };
 
 // The picture of a record: the file the photo rule finds for it.
 struct GedcomPhoto {
