@@ -73,9 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   PafDatabase& db = app.db;
-  db.RIN_Count = Count_RINs(db);
-  db.MRIN_Count = Count_MRINs(db);
-  db.Name_Count = Count_Names(db);
+  Take_Record_Counts(db);
   try {
     for (uint32_t r = 0; r < Capped(db.RIN_Count + 2u, 64); ++r) {
       uint16_t rin = static_cast<uint16_t>(r);

@@ -168,9 +168,7 @@ TEST(HostileText, ReportScreensCarryNoControlBytes) {
   Hostile_Database().Put_Into(fake.files);
   ScreenGrid grid;
   RunContext app(fake.platform, grid);
-  app.db.RIN_Count = Count_RINs(app.db);
-  app.db.MRIN_Count = Count_MRINs(app.db);
-  app.db.Name_Count = Count_Names(app.db);
+  Take_Record_Counts(app.db);
   std::vector<ScreenGrid> screens;
   fake.keys.on_key = [&](int) { screens.push_back(grid); };
   fake.keys.Type(std::string(400, ' '));

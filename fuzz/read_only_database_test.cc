@@ -75,9 +75,7 @@ struct Open {
 
 // Every lookup the reports make, over every record the counts allow.
 void Read_Everything(PafDatabase& db) {
-  db.RIN_Count = Count_RINs(db);
-  db.MRIN_Count = Count_MRINs(db);
-  db.Name_Count = Count_Names(db);
+  Take_Record_Counts(db);
   for (uint32_t p = 0; p <= db.Name_Count; ++p) Lookup_Name_Token(db, static_cast<uint16_t>(p));
   for (uint32_t r = 0; r <= db.RIN_Count + 1u; ++r) {
     Resolve_RIN_Name(db, static_cast<uint16_t>(r));

@@ -13,8 +13,6 @@
 #include "gedcom/gedcom_text.h"
 #include "gedcom/gedcom_writer.h"
 #include "gedcom/paf_gedcom.h"
-#include "paf/individual.h"
-#include "paf/marriage.h"
 #include "paf/name_table.h"
 #include "paf/paf_database.h"
 #include "paf/paf_host.h"
@@ -322,9 +320,7 @@ int Run_Gedcom_Tool(const std::vector<std::string>& args) {
   HeapMemory memory;
   StderrHost host;
   PafDatabase db(files, memory, host);
-  db.RIN_Count = Count_RINs(db);
-  db.MRIN_Count = Count_MRINs(db);
-  db.Name_Count = Count_Names(db);
+  Take_Record_Counts(db);
   if (!Load_Names(db, files, complaint)) return Fail(complaint);
   if (!options.No_Media) {
     if (!Media_Prefix(options, settings.Media_Prefix, complaint)) return Fail(complaint);

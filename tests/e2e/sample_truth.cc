@@ -54,9 +54,7 @@ bool Screen_Form(const std::string& line, std::string& shown) {
 SampleTruth::SampleTruth() : db_(platform_.files, platform_.memory, host_) {
   for (const char* name : Paf_Files)
     platform_.files.Put(name, Read_File(Sample_Database_Dir() + "/" + name));
-  db_.RIN_Count = Count_RINs(db_);
-  db_.MRIN_Count = Count_MRINs(db_);
-  db_.Name_Count = Count_Names(db_);
+  Take_Record_Counts(db_);
 }
 
 std::vector<std::string> SampleTruth::Take_Lines() {
