@@ -36,9 +36,6 @@ struct Console {
 
   // Runs before every key wait (the report channel flushes the log here).
   std::function<void()> Before_Key_Wait;
-  // Set when the last line ended with CR: a LF right behind it belongs to
-  // the same line end and is skipped.
-  bool Skip_Line_Feed = false;
 };
 
 // Shows the screen, then waits for one key and returns it (a two-code key as

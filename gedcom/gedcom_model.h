@@ -59,9 +59,6 @@ struct GedcomFamily {
 // added (deleted, damaged or past the end) is dropped.
 class FamilyLinks {
  public:
-  // Forgets everything.
-  void Clear();
-
   // A family the file holds, with its recorded husband and wife (0 none).
   void Add_Family(uint16_t mrin, uint16_t husband, uint16_t wife);
   bool Holds_Family(uint16_t mrin) const { return mrin != 0 && family_held_[mrin]; }
