@@ -25,8 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const Database_Files[] = {Indiv_File, Marr_File, Name_File, Notes_File};
-
 struct FileState {
   std::string bytes;
   uint64_t checksum = 0;

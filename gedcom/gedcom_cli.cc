@@ -44,8 +44,6 @@ const char* const Gedcom_Usage =
 
 namespace {
 
-const char* const Paf_Files[4] = {Indiv_File, Marr_File, Name_File, Notes_File};
-
 // Standard error as the readers' host: failures as "wirlo-gedcom: ..."
 // lines, progress as a percentage on one line of a terminal.
 class StderrHost : public PafHost {
@@ -88,7 +86,7 @@ int Fail(const std::string& text) {
 
 // The PAF file of the folder that id is, or null.
 const char* Paf_File_Of(FolderFiles& files, const FileIdentity& id) {
-  for (const char* name : Paf_Files) {
+  for (const char* name : Database_Files) {
     std::string path = files.Path_Of(name);
     FileIdentity paf;
     if (!path.empty() && Identity_Of_Path(path, paf) && paf == id) return name;
@@ -110,7 +108,7 @@ const char* Paf_File_Named(FolderFiles& files, const std::string& folder,
   if (!Identity_Of_Path(parent, parent_id) || !Identity_Of_Path(folder, folder_id) ||
       !(parent_id == folder_id))
     return nullptr;
-  for (const char* name : Paf_Files) {
+  for (const char* name : Database_Files) {
     if (strcasecmp(base.c_str(), name) == 0) return name;
   }
   return nullptr;
@@ -303,7 +301,7 @@ int Run_Gedcom_Tool(const std::vector<std::string>& args) {
   FolderFiles files(folder);
   // Each file must be a regular one that reads: a tree written from a
   // folder whose NAME2.DAT is unreadable would be one of nameless people.
-  for (const char* name : Paf_Files) {
+  for (const char* name : Database_Files) {
     std::string reason = files.Unreadable_Reason(name);
     if (reason.empty()) continue;
     std::string path = files.Path_Of(name);

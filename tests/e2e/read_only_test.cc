@@ -218,7 +218,7 @@ TEST(ReadOnlyTest, EveryMenuLeavesThePafFilesUnchanged) {
   WIRLO_START_OR_SKIP(s, box.Options());
   Run_Every_Menu(s, 12, 4, true, [](PtySession&, const std::string&) {});
   EXPECT_EQ(box.Read("viewed.txt"), "~RIN12.GIF\n~MRIN4.GIF\n");
-  for (const char* name : Paf_Files)
+  for (const char* name : Database_Files)
     EXPECT_EQ(box.Read(name), Read_File(Sample_Database_Dir() + "/" + name)) << name << " changed";
   EXPECT_TRUE(Only_Renderer_Output(s.Raw_Output()));
   // The log saw the reports (the export header among them).
@@ -277,7 +277,7 @@ TEST(ReadOnlyTest, NoControlByteFromTheDataReachesTheTerminal) {
     box.Remove(photo);
   Write_Hostile_Database(box);
   std::map<std::string, std::string> paf;
-  for (const char* name : Paf_Files) paf[name] = box.Read(name);
+  for (const char* name : Database_Files) paf[name] = box.Read(name);
   std::map<std::string, std::string> screens;
   PtySession s;
   WIRLO_START_OR_SKIP(s, box.Options());
@@ -295,7 +295,8 @@ TEST(ReadOnlyTest, NoControlByteFromTheDataReachesTheTerminal) {
   EXPECT_NE(screens["note find"].find("army"), std::string::npos) << screens["note find"];
   // The log keeps the bytes as they are.
   EXPECT_NE(box.Read("every.log").find("Esc\x1b[2Jape"), std::string::npos);
-  for (const char* name : Paf_Files) EXPECT_EQ(box.Read(name), paf[name]) << name << " changed";
+  for (const char* name : Database_Files)
+    EXPECT_EQ(box.Read(name), paf[name]) << name << " changed";
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ bool Screen_Form(const std::string& line, std::string& shown) {
 }
 
 SampleTruth::SampleTruth() : db_(platform_.files, platform_.memory, host_) {
-  for (const char* name : Paf_Files)
+  for (const char* name : Database_Files)
     platform_.files.Put(name, Read_File(Sample_Database_Dir() + "/" + name));
   Take_Record_Counts(db_);
 }

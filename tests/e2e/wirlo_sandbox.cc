@@ -35,8 +35,6 @@ bool Popup_Rows_Blank(const PtySession& s) {
 
 }  // namespace
 
-const char* const Paf_Files[4] = {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT", "NOTES2.DAT"};
-
 std::string Sample_Database_Dir() { return WIRLO_SAMPLE_DB; }
 
 WirloSandbox::WirloSandbox(const std::string& settings) {
