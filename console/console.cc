@@ -1,7 +1,6 @@
 #include "console/console.h"
 
 #include "console/stop_request.h"
-#include "platform/ascii_fold.h"
 
 namespace wirlo {
 
@@ -53,11 +52,6 @@ void Write_At(Console& console, int row, int column, std::string_view text) {
 
 void Tick(Console& console) {
   if (console.display.Tick(console.grid)) throw StopRequest{console.keys.Stop_Signal()};
-}
-
-std::string Lower_Case(std::string text) {
-  for (char& c : text) c = Ascii_Lower(c);
-  return text;
 }
 
 }  // namespace wirlo

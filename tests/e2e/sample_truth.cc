@@ -8,6 +8,7 @@
 #include "paf/name_table.h"
 #include "paf/notes.h"
 #include "paf/paf_date.h"
+#include "platform/ascii_fold.h"
 #include "platform/cp437.h"
 #include "tests/e2e/wirlo_sandbox.h"
 
@@ -20,11 +21,7 @@ bool Prefixed(const std::string& line) {
 }
 
 // The route letter, 'b' for a line without a prefix.
-char Route_Of(const std::string& line) {
-  if (!Prefixed(line)) return 'b';
-  char c = line[1];
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char Route_Of(const std::string& line) { return Prefixed(line) ? Ascii_Lower(line[1]) : 'b'; }
 
 std::string Two_Places(float value) {
   char text[64];
