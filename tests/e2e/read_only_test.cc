@@ -9,6 +9,7 @@
 #include <string>
 
 #include "paf/writer/paf_writer.h"
+#include "platform/utf8.h"
 #include "tests/e2e/pty_session.h"
 #include "tests/e2e/wirlo_sandbox.h"
 
@@ -161,20 +162,10 @@ void Run_Every_Menu(PtySession& s, uint16_t rin, uint16_t mrin, bool photos, con
       continue;
     }
     if (c < 0x20 || c == 0x7F) return fail(i, "control byte");
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
-    if (length == 0 || i + length > out.size()) return fail(i, "not UTF-8");
-    uint32_t cp = c & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
-    for (size_t k = 1; k < length; ++k) {
-      unsigned char t = static_cast<unsigned char>(out[i + k]);
-      if ((t & 0xC0) != 0x80) return fail(i, "not UTF-8");
-      cp = (cp << 6) | (t & 0x3F);
-    }
-    if (cp < 0xA0) return fail(i, "C1 control or overlong form");
-    i += length;
+    Utf8Char ch = Read_Utf8(out, i);
+    if (!ch.Valid) return fail(i, "not UTF-8");
+    if (ch.Code_Point >= 0x80 && ch.Code_Point < 0xA0) return fail(i, "C1 control");
+    i += ch.Length;
   }
   return ::testing::AssertionSuccess();
 }
