@@ -10,6 +10,7 @@
 #include "reports/mrin_menu.h"
 #include "reports/note_menu.h"
 #include "reports/photos.h"
+#include "reports/report_text.h"
 #include "reports/rin_menu.h"
 #include "screens/info_screens.h"
 
@@ -97,10 +98,6 @@ void Log_Command(RunContext& app) {
 void Nolog_Command(RunContext& app) {
   app.report.Log_Mode = false;
   Show_Message(app.console, "Logging Disabled");
-}
-
-long Elapsed_Seconds(RunContext& app) {
-  return static_cast<long>(app.platform.clock.Elapsed_Ms() / 1000);
 }
 
 void Names_Listing(RunContext& app) {
