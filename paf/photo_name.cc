@@ -1,5 +1,7 @@
 #include "paf/photo_name.h"
 
+#include <utility>
+
 namespace wirlo {
 
 std::string Photo_Name(RecordKind kind, uint16_t number, PhotoForm form) {

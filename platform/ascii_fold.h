@@ -13,7 +13,7 @@ constexpr char Ascii_Lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The text with A-Z turned to a-z: how typed commands and answers compare.
+// The text with A-Z turned to a-z, every other byte unchanged.
 inline std::string Lower_Case(std::string text) {
   for (char& c : text) c = Ascii_Lower(c);
   return text;
