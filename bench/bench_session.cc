@@ -9,7 +9,6 @@
 #include <string>
 
 #include "console/frames.h"
-#include "paf/individual.h"
 #include "paf/marriage.h"
 #include "paf/name_table.h"
 
@@ -69,9 +68,7 @@ std::unique_ptr<RunContext> BenchSession::Make_App(FileSystem& app_files) {
   Setup_Screen(app->console);
   app->settings.Values[8] = ',';
   PafDatabase& db = app->db;
-  db.RIN_Count = Count_RINs(db);
-  db.MRIN_Count = Count_MRINs(db);
-  db.Name_Count = Count_Names(db);
+  Take_Record_Counts(db);
   if (db.RIN_Count != 65535 || db.MRIN_Count != 65535) Fail("the database is not the maximal one");
   Lookup_Name_Token(db, 1);
   Load_Couple(db, 1);

@@ -1,7 +1,6 @@
 #include "console/console.h"
 
 #include "console/stop_request.h"
-#include "platform/ascii_fold.h"
 
 namespace wirlo {
 
@@ -10,16 +9,12 @@ namespace {
 // One key, after the log flush and a fresh frame on the terminal. The two
 // ends of the program come back as StopRequest.
 int Next_Key(Console& console) {
-  for (;;) {
-    if (console.Before_Key_Wait) console.Before_Key_Wait();
-    console.display.Show(console.grid);
-    int key = console.keys.Read_Key();
-    if (key == Key_End) throw StopRequest{0};
-    if (key == Key_Stop) throw StopRequest{console.keys.Stop_Signal()};
-    bool skip = console.Skip_Line_Feed && key == '\n';
-    console.Skip_Line_Feed = false;
-    if (!skip) return key;
-  }
+  if (console.Before_Key_Wait) console.Before_Key_Wait();
+  console.display.Show(console.grid);
+  int key = console.keys.Read_Key();
+  if (key == Key_End) throw StopRequest{0};
+  if (key == Key_Stop) throw StopRequest{console.keys.Stop_Signal()};
+  return key;
 }
 
 }  // namespace
@@ -31,10 +26,7 @@ std::string Read_Line(Console& console, size_t max_length) {
   std::string line;
   for (;;) {
     int key = Next_Key(console);
-    if (key == '\r' || key == '\n') {
-      console.Skip_Line_Feed = key == '\r';
-      return line;
-    }
+    if (key == '\r' || key == '\n') return line;
     if (key == 8 || key == 127) {
       if (line.empty()) continue;
       line.pop_back();
@@ -60,11 +52,6 @@ void Write_At(Console& console, int row, int column, std::string_view text) {
 
 void Tick(Console& console) {
   if (console.display.Tick(console.grid)) throw StopRequest{console.keys.Stop_Signal()};
-}
-
-std::string Lower_Case(std::string text) {
-  for (char& c : text) c = Ascii_Lower(c);
-  return text;
 }
 
 }  // namespace wirlo

@@ -36,9 +36,6 @@ struct Console {
 
   // Runs before every key wait (the report channel flushes the log here).
   std::function<void()> Before_Key_Wait;
-  // Set when the last line ended with CR: a LF right behind it belongs to
-  // the same line end and is skipped.
-  bool Skip_Line_Feed = false;
 };
 
 // Shows the screen, then waits for one key and returns it (a two-code key as
@@ -50,8 +47,6 @@ int Wait_Key(Console& console);
 // control codes and two-code keys are refused. Throws StopRequest as
 // Wait_Key does.
 std::string Read_Line(Console& console, size_t max_length);
-// A-Z to a-z, other bytes unchanged: how typed commands and answers compare.
-std::string Lower_Case(std::string text);
 void Discard_Input(Console& console);
 // Sets the cursor and writes the text in the current colours.
 void Write_At(Console& console, int row, int column, std::string_view text);

@@ -113,13 +113,6 @@ TEST_F(ConsoleTest, ReadLineIgnoresTwoCodeKeys) {
   EXPECT_EQ(Read_Line(console, 80), "ab");
 }
 
-TEST_F(ConsoleTest, LineFeedAfterCarriageReturnBelongsToTheSameLine) {
-  fake.keys.Type("x\r\ny\r\n\r");
-  EXPECT_EQ(Read_Line(console, 80), "x");
-  EXPECT_EQ(Read_Line(console, 80), "y");
-  EXPECT_EQ(Wait_Key(console), '\r');
-}
-
 TEST_F(ConsoleTest, TickThrowsOnlyWhenTheDisplayReportsAStop) {
   EXPECT_NO_THROW(Tick(console));
   display.stop = true;

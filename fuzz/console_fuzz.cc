@@ -19,8 +19,6 @@
 namespace wirlo {
 namespace {
 
-const char* const File_Names[] = {Indiv_File, Marr_File, Name_File, Notes_File};
-
 // A space for every key wait: every page pause and popup goes on.
 class EndlessKeys : public KeySource {
  public:
@@ -64,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ScreenGrid grid;
   RunContext app(platform, grid);
   for (int i = 0; i < 4; ++i)
-    if (split.Present[i]) files.Put(File_Names[i], split.Bytes[i]);
+    if (split.Present[i]) files.Put(Database_Files[i], split.Bytes[i]);
   if (split.Flags & 1) memory.refuse_from = 0;
   app.report.Wait_Mode = (split.Flags & 2) != 0;
   if (split.Flags & 4) {
@@ -73,9 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   PafDatabase& db = app.db;
-  db.RIN_Count = Count_RINs(db);
-  db.MRIN_Count = Count_MRINs(db);
-  db.Name_Count = Count_Names(db);
+  Take_Record_Counts(db);
   try {
     for (uint32_t r = 0; r < Capped(db.RIN_Count + 2u, 64); ++r) {
       uint16_t rin = static_cast<uint16_t>(r);

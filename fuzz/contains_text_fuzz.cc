@@ -4,16 +4,15 @@
 // Input: the search text (length-led), then the text searched.
 #include "fuzz/fuzz_support.h"
 #include "paf/notes.h"
+#include "platform/ascii_fold.h"
 
 namespace wirlo {
 namespace {
 
-char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
-
 bool Plain_Contains(std::string_view text, std::string_view search) {
   for (size_t at = 0; at + search.size() <= text.size(); ++at) {
     size_t i = 0;
-    while (i < search.size() && Fold(text[at + i]) == Fold(search[i])) ++i;
+    while (i < search.size() && Ascii_Lower(text[at + i]) == Ascii_Lower(search[i])) ++i;
     if (i == search.size()) return true;
   }
   return false;

@@ -78,9 +78,7 @@ void FuzzDatabase::Open(const FuzzFiles& split, const char* const* names, int co
       All_Present = false;
   }
   if (split.Flags & 1) memory.refuse_from = 0;
-  db.RIN_Count = Count_RINs(db);
-  db.MRIN_Count = Count_MRINs(db);
-  db.Name_Count = Count_Names(db);
+  Take_Record_Counts(db);
 }
 
 void Fuzz_Check(bool condition, const char* what) {

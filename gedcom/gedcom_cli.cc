@@ -13,8 +13,6 @@
 #include "gedcom/gedcom_text.h"
 #include "gedcom/gedcom_writer.h"
 #include "gedcom/paf_gedcom.h"
-#include "paf/individual.h"
-#include "paf/marriage.h"
 #include "paf/name_table.h"
 #include "paf/paf_database.h"
 #include "paf/paf_host.h"
@@ -45,8 +43,6 @@ const char* const Gedcom_Usage =
     "cannot be read, FILE not writable), 2 written with damaged records left out.\n";
 
 namespace {
-
-const char* const Paf_Files[4] = {Indiv_File, Marr_File, Name_File, Notes_File};
 
 // Standard error as the readers' host: failures as "wirlo-gedcom: ..."
 // lines, progress as a percentage on one line of a terminal.
@@ -90,7 +86,7 @@ int Fail(const std::string& text) {
 
 // The PAF file of the folder that id is, or null.
 const char* Paf_File_Of(FolderFiles& files, const FileIdentity& id) {
-  for (const char* name : Paf_Files) {
+  for (const char* name : Database_Files) {
     std::string path = files.Path_Of(name);
     FileIdentity paf;
     if (!path.empty() && Identity_Of_Path(path, paf) && paf == id) return name;
@@ -112,7 +108,7 @@ const char* Paf_File_Named(FolderFiles& files, const std::string& folder,
   if (!Identity_Of_Path(parent, parent_id) || !Identity_Of_Path(folder, folder_id) ||
       !(parent_id == folder_id))
     return nullptr;
-  for (const char* name : Paf_Files) {
+  for (const char* name : Database_Files) {
     if (strcasecmp(base.c_str(), name) == 0) return name;
   }
   return nullptr;
@@ -305,7 +301,7 @@ int Run_Gedcom_Tool(const std::vector<std::string>& args) {
   FolderFiles files(folder);
   // Each file must be a regular one that reads: a tree written from a
   // folder whose NAME2.DAT is unreadable would be one of nameless people.
-  for (const char* name : Paf_Files) {
+  for (const char* name : Database_Files) {
     std::string reason = files.Unreadable_Reason(name);
     if (reason.empty()) continue;
     std::string path = files.Path_Of(name);
@@ -322,9 +318,7 @@ int Run_Gedcom_Tool(const std::vector<std::string>& args) {
   HeapMemory memory;
   StderrHost host;
   PafDatabase db(files, memory, host);
-  db.RIN_Count = Count_RINs(db);
-  db.MRIN_Count = Count_MRINs(db);
-  db.Name_Count = Count_Names(db);
+  Take_Record_Counts(db);
   if (!Load_Names(db, files, complaint)) return Fail(complaint);
   if (!options.No_Media) {
     if (!Media_Prefix(options, settings.Media_Prefix, complaint)) return Fail(complaint);

@@ -2,8 +2,6 @@
 
 namespace wirlo {
 
-void FamilyLinks::Clear() { *this = FamilyLinks(); }
-
 void FamilyLinks::Add_Family(uint16_t mrin, uint16_t husband, uint16_t wife) {
   if (mrin == 0) return;
   family_held_[mrin] = true;

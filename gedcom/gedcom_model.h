@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "paf/paf_date.h"
+#include "paf/photo_name.h"
 
 namespace wirlo {
 
@@ -22,8 +23,6 @@ struct GedcomEvent {
   GedcomDate Date;
   std::string Place;  // the place pieces joined by ", "; empty when none
 };
-
-enum class PhotoForm { None, Gif, Bmp };
 
 // The picture of a record: the file the photo rule finds for it.
 struct GedcomPhoto {
@@ -60,9 +59,6 @@ struct GedcomFamily {
 // added (deleted, damaged or past the end) is dropped.
 class FamilyLinks {
  public:
-  // Forgets everything.
-  void Clear();
-
   // A family the file holds, with its recorded husband and wife (0 none).
   void Add_Family(uint16_t mrin, uint16_t husband, uint16_t wife);
   bool Holds_Family(uint16_t mrin) const { return mrin != 0 && family_held_[mrin]; }

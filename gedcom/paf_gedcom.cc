@@ -13,34 +13,18 @@
 #include "paf/note_chain.h"
 #include "paf/notes.h"
 #include "paf/paf_date.h"
+#include "paf/photo_name.h"
 
 namespace wirlo {
-
-namespace {
-
-PhotoForm Form_Of(const std::string& dos_name) {
-  if (dos_name.empty()) return PhotoForm::None;
-  return dos_name.compare(dos_name.size() - 4, 4, ".BMP") == 0 ? PhotoForm::Bmp : PhotoForm::Gif;
-}
-
-}  // namespace
-
-std::string Find_Photo(FileSystem& files, char kind, uint16_t number) {
-  std::string stem = (kind == 'I' ? "RIN" : "MRIN") + std::to_string(number);
-  for (const char* extension : {".GIF", ".BMP"}) {
-    if (files.Exists(stem + extension)) return stem + extension;
-  }
-  return std::string();
-}
 
 PhotoTable Find_Photos(PafDatabase& db) {
   PhotoTable photos;
   photos.RIN.assign(db.RIN_Count + 1u, PhotoForm::None);
   photos.MRIN.assign(db.MRIN_Count + 1u, PhotoForm::None);
   for (uint32_t r = 1; r <= db.RIN_Count; ++r)
-    photos.RIN[r] = Form_Of(Find_Photo(db.files, 'I', static_cast<uint16_t>(r)));
+    photos.RIN[r] = Find_Photo(db.files, RecordKind::RIN, static_cast<uint16_t>(r)).Form;
   for (uint32_t m = 1; m <= db.MRIN_Count; ++m)
-    photos.MRIN[m] = Form_Of(Find_Photo(db.files, 'F', static_cast<uint16_t>(m)));
+    photos.MRIN[m] = Find_Photo(db.files, RecordKind::MRIN, static_cast<uint16_t>(m)).Form;
   return photos;
 }
 
@@ -106,8 +90,8 @@ class Converter {
 
   void Photo_Records() {
     auto write = [&](char kind, const std::vector<PhotoForm>& photos, uint16_t number) {
-      std::string dos_name = (kind == 'I' ? "RIN" : "MRIN") + std::to_string(number) +
-                             (photos[number] == PhotoForm::Bmp ? ".BMP" : ".GIF");
+      std::string dos_name =
+          Photo_Name(kind == 'I' ? RecordKind::RIN : RecordKind::MRIN, number, photos[number]);
       GedcomPhoto photo;
       photo.Form = photos[number];
       std::string disk_name = settings_.Disk_Name ? settings_.Disk_Name(dos_name) : dos_name;

@@ -68,10 +68,6 @@ struct GedcomLoadReport {
 GedcomLoadReport Write_Gedcom_Database(PafDatabase& db, const GedcomSettings& settings,
                                        GedcomSink& out);
 
-// The picture file of RIN (kind 'I') or MRIN (kind 'F') number by the photo
-// rule, the GIF first, as its DOS name ("RIN12.GIF"); "" when none.
-std::string Find_Photo(FileSystem& files, char kind, uint16_t number);
-
 }  // namespace wirlo
 
 #endif  // WIRLO_GEDCOM_PAF_GEDCOM_H_

@@ -40,12 +40,6 @@ void Assemble_Place_Into(PafDatabase& db, const uint16_t (&place)[5], std::strin
   Finish(text);
 }
 
-std::string Assemble_Full_Name(PafDatabase& db, const NamePointers& name) {
-  std::string text;
-  Assemble_Full_Name_Into(db, name, text);
-  return text;
-}
-
 std::string Assemble_Place(PafDatabase& db, const uint16_t (&place)[5]) {
   std::string text;
   Assemble_Place_Into(db, place, text);

@@ -21,12 +21,12 @@ struct NamePointers {
 };
 
 // "Given1 Given2 Given3 Surname, Suffix", or "{not known}" when all are
-// empty. Five token lookups.
-std::string Assemble_Full_Name(PafDatabase& db, const NamePointers& name);
+// empty, written over text, whose buffer is kept for the next one. Five
+// token lookups.
+void Assemble_Full_Name_Into(PafDatabase& db, const NamePointers& name, std::string& text);
 // The tokens joined by ", ", or "{not known}". Five token lookups.
 std::string Assemble_Place(PafDatabase& db, const uint16_t (&place)[5]);
-// The same texts written over text, whose buffer is kept for the next one.
-void Assemble_Full_Name_Into(PafDatabase& db, const NamePointers& name, std::string& text);
+// The same written over text, whose buffer is kept for the next one.
 void Assemble_Place_Into(PafDatabase& db, const uint16_t (&place)[5], std::string& text);
 
 // Drops one trailing blank, then one trailing comma, of an assembled text.

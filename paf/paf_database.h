@@ -87,6 +87,11 @@ struct PafDatabase {
   std::string Date_Text;   // result of Decode_Date
 };
 
+// Counts the records of INDIV2.DAT, MARR2.DAT and NAME2.DAT, in that order,
+// into RIN_Count, MRIN_Count and Name_Count: the start-up step that the
+// readers rely on. A file that cannot be opened counts 0.
+void Take_Record_Counts(PafDatabase& db);
+
 // The DOS names of the four files, as messages show them.
 constexpr const char* Indiv_File = "INDIV2.DAT";
 constexpr const char* Marr_File = "MARR2.DAT";

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "paf/byte_order.h"
+
 namespace wirlo {
 
 namespace {
@@ -23,20 +25,16 @@ int Leading_Number(std::string_view text, size_t from, size_t to) {
 
 }  // namespace
 
-PafDateFields Unpack_Date(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {
-  uint32_t v = (static_cast<uint32_t>(b0) << 24) | (static_cast<uint32_t>(b1) << 16) |
-               (static_cast<uint32_t>(b2) << 8) | b3;
-  return PafDateFields{v >> 20, (v >> 15) & 0x1F, (v >> 10) & 0x1F, (v >> 8) & 0x3, v & 0xFF};
-}
-
 PafDateFields Unpack_Date(const uint8_t* date) {
-  return Unpack_Date(date[0], date[1], date[2], date[3]);
+  uint32_t v = Big_Endian_32_At(date, 4, 0);
+  return PafDateFields{v >> 20, (v >> 15) & 0x1F, (v >> 10) & 0x1F, (v >> 8) & 0x3, v & 0xFF};
 }
 
 const char* Month_Text(unsigned month_code) { return Month_Texts[month_code & 0x1F]; }
 
 void Decode_Date_Into(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3, std::string& out) {
-  PafDateFields f = Unpack_Date(b0, b1, b2, b3);
+  const uint8_t date[4] = {b0, b1, b2, b3};
+  PafDateFields f = Unpack_Date(date);
   // Built by hand: every record of every listing decodes two dates, and a
   // formatted print costs more than the rest of the decoding.
   char text[32];

@@ -26,8 +26,7 @@ struct PafDateFields {
   unsigned Year, Month_Code, Day, Qualifier, DD_Flag;
 };
 
-PafDateFields Unpack_Date(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3);
-// Reads the four bytes at date (in file order).
+// Reads the four bytes at date (in file order), high byte first.
 PafDateFields Unpack_Date(const uint8_t* date);
 // The month or status text of a month code: "Jan", "com", "???".
 const char* Month_Text(unsigned month_code);

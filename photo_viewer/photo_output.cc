@@ -32,11 +32,6 @@ bool Is_Set(const std::vector<std::string>& environment, const std::string& name
   return !Value(environment, name).empty();
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = Ascii_Lower(c);
-  return text;
-}
-
 bool Starts_With(const std::string& text, const std::string& start) {
   return text.compare(0, start.size(), start) == 0;
 }
@@ -52,7 +47,7 @@ bool Override(const std::vector<std::string>& environment, PhotoMode& mode) {
       {"sixel", Photo_Sixel},
       {"symbols", Photo_Symbols},
   };
-  const std::string wanted = Lower(Value(environment, "WIRLO_PHOTO_MODE"));
+  const std::string wanted = Lower_Case(Value(environment, "WIRLO_PHOTO_MODE"));
   for (const auto& m : Modes) {
     if (wanted == m.name) {
       mode = m.mode;

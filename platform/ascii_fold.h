@@ -4,12 +4,19 @@
 #ifndef WIRLO_PLATFORM_ASCII_FOLD_H_
 #define WIRLO_PLATFORM_ASCII_FOLD_H_
 
+#include <string>
 #include <string_view>
 
 namespace wirlo {
 
 constexpr char Ascii_Lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The text with A-Z turned to a-z, every other byte unchanged.
+inline std::string Lower_Case(std::string text) {
+  for (char& c : text) c = Ascii_Lower(c);
+  return text;
 }
 
 // True when the two texts are the same but for the case of A to Z.

@@ -191,32 +191,14 @@ int KeyDecoder::Decode_Escape(bool idle) {
 }
 
 int KeyDecoder::Decode_Utf8(bool idle) {
-  size_t avail = pending_.size() - start_;
-  const uint8_t* p = reinterpret_cast<const uint8_t*>(pending_.data() + start_);
-  Utf8Lead lead = Utf8_Lead(p[0]);
-  size_t length = lead.Length;
-  uint32_t cp = lead.Bits;
-  if (length == 0) {
-    Consume(1);  // not a lead byte
-    return Skipped;
-  }
-  for (size_t i = 1; i < length; ++i) {
-    if (i == avail) {
-      if (!idle) return Key_None;
-      Consume(i);
-      return Skipped;
-    }
-    if ((p[i] & 0xC0) != 0x80) {
-      Consume(i);  // cut short; the byte that broke it starts afresh
-      return Skipped;
-    }
-    cp = (cp << 6) | (p[i] & 0x3F);
-  }
-  Consume(length);
-  if (!Utf8_Shortest(length, cp)) return Skipped;  // an overlong form
-  // Surrogates find nothing below; glyphs of control bytes
-  // are refused so that typing "←" cannot act as the ESC key.
-  int byte = Unicode_To_Cp437(cp);
+  Utf8Char c = Read_Utf8(pending_, start_);
+  if (c.Cut_Short && !idle) return Key_None;  // the rest may still come
+  // A bad sequence goes; the byte that broke it starts afresh.
+  Consume(c.Length);
+  if (!c.Valid) return Skipped;
+  // Glyphs of control bytes are refused so that typing "←" cannot act as
+  // the ESC key.
+  int byte = Unicode_To_Cp437(c.Code_Point);
   if (byte < 0x20 || byte == 0x7F) return Skipped;
   return byte;
 }

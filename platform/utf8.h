@@ -1,32 +1,36 @@
-// The shape of a UTF-8 sequence, shared by the decoders of typed keys and of
-// names handed to Windows.
+// The one UTF-8 decoder: the key decoder, the Windows name conversion, the
+// test PAF writer and the checks of what reaches the terminal all read
+// characters through it.
 #ifndef WIRLO_PLATFORM_UTF8_H_
 #define WIRLO_PLATFORM_UTF8_H_
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace wirlo {
 
-// What a sequence's first byte says: its length with the bits it carries,
-// or a length of 0 for a byte that starts no multi-byte sequence (ASCII, a
-// continuation byte, or a lead that only overlong or too-large forms have).
-struct Utf8Lead {
+// One character read from the front of some bytes.
+struct Utf8Char {
+  uint32_t Code_Point;  // when Valid
+  // The bytes it takes. For a bad sequence, the bytes to drop: all of one
+  // that reads as a bad value, else its lead and the continuation bytes
+  // before the byte that broke it.
   size_t Length;
-  uint32_t Bits;
+  bool Valid;
+  // Not valid because the bytes end inside a sequence that is well formed
+  // so far: more bytes may complete it.
+  bool Cut_Short;
 };
 
-inline Utf8Lead Utf8_Lead(uint8_t lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return {2, lead & 0x1Fu};
-  if (lead >= 0xE0 && lead <= 0xEF) return {3, lead & 0x0Fu};
-  if (lead >= 0xF0 && lead <= 0xF4) return {4, lead & 0x07u};
-  return {0, 0};
-}
+// Reads the character at bytes[0] (available > 0): ASCII, or a sequence of
+// two to four bytes written the shortest way that is no surrogate and at
+// most U+10FFFF.
+Utf8Char Read_Utf8(const uint8_t* bytes, size_t available);
 
-// True when a sequence of that length decoded to cp is written the shortest way.
-inline bool Utf8_Shortest(size_t length, uint32_t cp) {
-  static constexpr uint32_t Smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-  return cp >= Smallest[length];
+// The same for the character at text[at] (at < text.size()).
+inline Utf8Char Read_Utf8(std::string_view text, size_t at) {
+  return Read_Utf8(reinterpret_cast<const uint8_t*>(text.data()) + at, text.size() - at);
 }
 
 }  // namespace wirlo

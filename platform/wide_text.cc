@@ -9,28 +9,6 @@ namespace wirlo {
 
 namespace {
 
-// The code point of the well-formed UTF-8 sequence at text[i], with its
-// length; 0 when there is none.
-size_t Utf8_Sequence(const std::string& text, size_t i, uint32_t* code_point) {
-  const auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
-  if (byte(i) < 0x80) {
-    *code_point = byte(i);
-    return 1;
-  }
-  Utf8Lead lead = Utf8_Lead(byte(i));
-  size_t length = lead.Length;
-  uint32_t cp = lead.Bits;
-  if (length == 0) return 0;
-  if (text.size() - i < length) return 0;
-  for (size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (byte(i + k) & 0x3F);
-  }
-  if (!Utf8_Shortest(length, cp) || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  *code_point = cp;
-  return length;
-}
-
 void Append_Utf16(uint32_t cp, std::u16string& out) {
   if (cp < 0x10000) {
     out.push_back(static_cast<char16_t>(cp));
@@ -48,14 +26,9 @@ std::u16string Utf8_To_Utf16(const std::string& text) {
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
     if (text[i] == '\0') return std::u16string();
-    uint32_t cp = 0;
-    size_t length = Utf8_Sequence(text, i, &cp);
-    if (length == 0) {
-      cp = Cp437_To_Unicode(static_cast<uint8_t>(text[i]));
-      length = 1;
-    }
-    Append_Utf16(cp, out);
-    i += length;
+    Utf8Char c = Read_Utf8(text, i);
+    Append_Utf16(c.Valid ? c.Code_Point : Cp437_To_Unicode(static_cast<uint8_t>(text[i])), out);
+    i += c.Valid ? c.Length : 1;
   }
   return out;
 }

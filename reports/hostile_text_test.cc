@@ -13,6 +13,7 @@
 #include "platform/renderer.h"
 #include "platform/screen_grid.h"
 #include "platform/testing/test_database.h"
+#include "platform/utf8.h"
 #include "reports/mrin_menu.h"
 #include "reports/note_menu.h"
 #include "reports/report_test_support.h"
@@ -93,18 +94,12 @@ void Check_Output(const std::string& out, std::set<uint32_t>& shown) {
     }
     ASSERT_FALSE(c < 0x20 || c == 0x7F) << "control byte " << int(c) << " at " << i;
     // One UTF-8 character; C1 controls (U+0080 to U+009F) are as bad as C0.
-    int length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
-    ASSERT_NE(length, 0) << "a stray UTF-8 continuation byte at " << i;
-    ASSERT_LE(i + length, out.size()) << "a UTF-8 character cut short";
-    uint32_t code = length == 1 ? c : c & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-      unsigned char next = static_cast<unsigned char>(out[i + k]);
-      ASSERT_EQ(next & 0xC0, 0x80) << "a bad UTF-8 continuation at " << i + k;
-      code = (code << 6) | (next & 0x3F);
-    }
+    Utf8Char ch = Read_Utf8(out, i);
+    ASSERT_TRUE(ch.Valid) << "bad UTF-8 at " << i;
+    uint32_t code = ch.Code_Point;
     ASSERT_FALSE(code >= 0x80 && code <= 0x9F) << "C1 control U+" << std::hex << code;
     shown.insert(code);
-    i += length;
+    i += ch.Length;
   }
 }
 

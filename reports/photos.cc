@@ -5,6 +5,7 @@
 #include "console/frames.h"
 #include "paf/individual.h"
 #include "paf/marriage.h"
+#include "paf/photo_name.h"
 #include "reports/report_text.h"
 
 namespace wirlo {
@@ -13,36 +14,11 @@ namespace {
 
 constexpr const char* Viewer_Program = "PHOTO.DRV";
 
-enum class PhotoType { None, GIF, BMP };
-
-struct PhotoFile {
-  PhotoType Type = PhotoType::None;
-  std::string Name;  // e.g. "RIN12.GIF"
-};
-
-// The GIF is tried first, the BMP only when there is no GIF.
-PhotoFile Find_Photo(RunContext& app, RecordKind kind, uint16_t number) {
-  const char* stem = kind == RecordKind::RIN ? "RIN" : "MRIN";
-  unsigned n = number;
-  PhotoFile photo;
-  photo.Name = Format_Text("%s%u.GIF", stem, n);
-  if (app.platform.files.Exists(photo.Name)) {
-    photo.Type = PhotoType::GIF;
-    return photo;
-  }
-  photo.Name = Format_Text("%s%u.BMP", stem, n);
-  if (app.platform.files.Exists(photo.Name)) {
-    photo.Type = PhotoType::BMP;
-    return photo;
-  }
-  return PhotoFile{};
-}
-
 }  // namespace
 
 void Show_Photo(RunContext& app, RecordKind kind, uint16_t number) {
-  PhotoFile photo = Find_Photo(app, kind, number);
-  if (photo.Type == PhotoType::None) {
+  PhotoFile photo = Find_Photo(app.platform.files, kind, number);
+  if (photo.Form == PhotoForm::None) {
     Show_Error(app.console, kind == RecordKind::RIN ? " No Photo for this Individual!"
                                                     : " No Photo for this Marriage!");
     return;
@@ -72,8 +48,8 @@ void List_Record_Photos(RunContext& app, RecordKind kind) {
   uint32_t count = individuals ? db.RIN_Count : db.MRIN_Count;
   for (uint32_t n = 1; n <= count; ++n) {
     Show_Record_Progress(app, n, count);
-    PhotoFile photo = Find_Photo(app, kind, static_cast<uint16_t>(n));
-    if (photo.Type == PhotoType::None) continue;
+    PhotoFile photo = Find_Photo(app.platform.files, kind, static_cast<uint16_t>(n));
+    if (photo.Form == PhotoForm::None) continue;
     const std::string* name;
     if (individuals) {
       Resolve_RIN_Name(db, static_cast<uint16_t>(n));
@@ -84,7 +60,7 @@ void List_Record_Photos(RunContext& app, RecordKind kind) {
     }
     // A marriage's BMP line has the number in four columns, every other line in five.
     const char* format =
-        !individuals && photo.Type == PhotoType::BMP ? "%4u (%s): %s" : "%5u (%s): %s";
+        !individuals && photo.Form == PhotoForm::Bmp ? "%4u (%s): %s" : "%5u (%s): %s";
     Print_Text(app, format, static_cast<unsigned>(n), name->c_str(), photo.Name.c_str());
   }
 }

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "reports/record_kind.h"
+#include "paf/record_kind.h"
 #include "reports/run_context.h"
 
 namespace wirlo {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "reports/record_kind.h"
+#include "paf/record_kind.h"
 #include "reports/report_text.h"
 #include "reports/run_context.h"
 

@@ -75,9 +75,7 @@ struct ReportRun : ScreenRecord {
   // Puts the files in and takes the counts as start-up does.
   void Open(const PafWriter& writer) {
     writer.Put_Into(fake.files);
-    app.db.RIN_Count = Count_RINs(app.db);
-    app.db.MRIN_Count = Count_MRINs(app.db);
-    app.db.Name_Count = Count_Names(app.db);
+    Take_Record_Counts(app.db);
   }
   // The nine settings characters.
   void Set(const char* nine) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "console/frames.h"
+#include "platform/ascii_fold.h"
 
 namespace wirlo {
 

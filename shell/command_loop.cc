@@ -6,10 +6,12 @@
 #include "paf/name_table.h"
 #include "platform/ascii_fold.h"
 #include "platform/cp437.h"
+#include "platform/path_name.h"
 #include "reports/export_menu.h"
 #include "reports/mrin_menu.h"
 #include "reports/note_menu.h"
 #include "reports/photos.h"
+#include "reports/report_text.h"
 #include "reports/rin_menu.h"
 #include "screens/info_screens.h"
 
@@ -54,8 +56,7 @@ void Nowait_Command(RunContext& app) {
 // them. Their names are refused too while no such file exists, or the log
 // would be read as that file from then on.
 bool Is_PAF_File(FileSystem& files, const std::string& name) {
-  size_t slash = name.find_last_of("/\\");
-  std::string last = slash == std::string::npos ? name : name.substr(slash + 1);
+  std::string last = name.substr(File_Name_Start(name));
   for (const char* paf : Database_Files)
     if (Equal_Ignoring_Case(last, paf) || files.Same_File(name, paf)) return true;
   return false;
@@ -97,10 +98,6 @@ void Log_Command(RunContext& app) {
 void Nolog_Command(RunContext& app) {
   app.report.Log_Mode = false;
   Show_Message(app.console, "Logging Disabled");
-}
-
-long Elapsed_Seconds(RunContext& app) {
-  return static_cast<long>(app.platform.clock.Elapsed_Ms() / 1000);
 }
 
 void Names_Listing(RunContext& app) {

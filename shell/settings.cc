@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/path_name.h"
+
 namespace wirlo {
 
 namespace {
@@ -51,8 +53,7 @@ bool Read_Settings_File(FileSystem& files, const std::string& name, Settings& se
 }  // namespace
 
 std::string Settings_File_Name(const std::string& program_path) {
-  size_t slash = program_path.find_last_of("/\\");
-  size_t name_start = slash == std::string::npos ? 0 : slash + 1;
+  size_t name_start = File_Name_Start(program_path);
   size_t length = program_path.size() - name_start;
   if (length >= 4 && program_path[program_path.size() - 4] == '.')
     return program_path.substr(0, program_path.size() - 3) + "PRM";

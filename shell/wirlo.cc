@@ -2,7 +2,6 @@
 
 #include "console/frames.h"
 #include "console/stop_request.h"
-#include "paf/individual.h"
 #include "paf/marriage.h"
 #include "paf/name_table.h"
 #include "screens/info_screens.h"
@@ -33,9 +32,7 @@ void Start_Up(RunContext& app, const std::string& program_path,
   if (!Setting_Is(app.settings.Skip_Welcome(), 'y')) Show_Welcome_Screen(app.console);
   if (!Setting_Is(app.settings.Skip_Instructions(), 'y')) Offer_Instructions(app);
   if (Setting_Is(app.settings.Wait_At_Start(), 'w')) app.report.Wait_Mode = true;
-  app.db.RIN_Count = Count_RINs(app.db);
-  app.db.MRIN_Count = Count_MRINs(app.db);
-  app.db.Name_Count = Count_Names(app.db);
+  Take_Record_Counts(app.db);
 }
 
 // After a stop signal nothing may wait for a key: the keyboard need not

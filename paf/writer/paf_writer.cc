@@ -7,34 +7,15 @@
 #include "paf/byte_order.h"
 #include "paf/name_table.h"
 #include "paf/note_chain.h"
+#include "platform/cp437.h"
 #include "platform/testing/fake_platform.h"
+#include "platform/utf8.h"
 
 namespace wirlo {
 
 namespace {
 
 constexpr size_t Max_Records = 65536;  // header included
-
-// The Unicode code points of code page 437 bytes 0x80 to 0xFF.
-const uint16_t Cp437_High[128] = {
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
-    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
-    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
-    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557,
-    0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
-    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559,
-    0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
-    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4,
-    0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
-    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
-
-char Cp437_Of(uint32_t code_point) {
-  if (code_point < 0x80) return static_cast<char>(code_point);
-  for (int i = 0; i < 128; ++i)
-    if (Cp437_High[i] == code_point) return static_cast<char>(0x80 + i);
-  return '?';
-}
 
 void Put_Date(uint8_t* at, const PafDateFields& date) { Pack_Date(date, at); }
 
@@ -83,22 +64,13 @@ std::string Encode_Marriage(const MarriageRecord& r) {
 std::string Cp437_From_Utf8(std::string_view text) {
   std::string out;
   for (size_t i = 0; i < text.size();) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    int extra = c < 0x80             ? 0
-                : (c & 0xE0) == 0xC0 ? 1
-                : (c & 0xF0) == 0xE0 ? 2
-                : (c & 0xF8) == 0xF0 ? 3
-                                     : -1;
-    if (extra < 0 || i + extra >= text.size()) {
-      out.push_back('?');
-      ++i;
-      continue;
-    }
-    uint32_t code = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k)
-      code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    out.push_back(Cp437_Of(code));
-    i += 1 + extra;
+    Utf8Char c = Read_Utf8(text, i);
+    // ASCII as it is, control characters included.
+    int byte = !c.Valid              ? -1
+               : c.Code_Point < 0x80 ? static_cast<int>(c.Code_Point)
+                                     : Unicode_To_Cp437(c.Code_Point);
+    out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
+    i += c.Length;
   }
   return out;
 }

@@ -32,7 +32,8 @@ void Pack_Date(const PafDateFields& date, uint8_t* bytes);
 std::string Encode_Individual(const IndividualRecord& record);
 std::string Encode_Marriage(const MarriageRecord& record);
 
-// UTF-8 text as code page 437 bytes; characters it lacks become '?'.
+// UTF-8 text as code page 437 bytes; characters it lacks, and bytes that
+// start no well-formed sequence, become '?'.
 std::string Cp437_From_Utf8(std::string_view text);
 
 class PafWriter {

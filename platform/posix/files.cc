@@ -26,12 +26,6 @@ std::pair<std::string, std::string> Split(const std::string& name) {
 
 std::string Base_Name(const std::string& name) { return Split(name).second; }
 
-// A to Z as a to z, the form names are compared in.
-std::string Folded(std::string name) {
-  for (char& c : name) c = Ascii_Lower(c);
-  return name;
-}
-
 }  // namespace
 
 std::string Find_Dos_Name(const std::string& name) {
@@ -85,7 +79,7 @@ std::string PosixFileSystem::Find_Path(const std::string& name) {
     }
     listing.Names.clear();
     while (struct dirent* entry = readdir(dir))
-      listing.Names[Folded(entry->d_name)].push_back(entry->d_name);
+      listing.Names[Lower_Case(entry->d_name)].push_back(entry->d_name);
     closedir(dir);
     listing.Device = ds.st_dev;
     listing.Inode = ds.st_ino;
@@ -99,7 +93,7 @@ std::string PosixFileSystem::Find_Path(const std::string& name) {
         clock_gettime(CLOCK_REALTIME, &now) == 0 && now.tv_sec - ds.st_ctim.tv_sec >= 2;
     kept = listings_.find(directory);
   }
-  auto same = kept->second.Names.find(Folded(parts.second));
+  auto same = kept->second.Names.find(Lower_Case(parts.second));
   if (same == kept->second.Names.end()) return "";
   for (const std::string& entry : same->second)
     if (entry == parts.second) return name;  // the exact name first

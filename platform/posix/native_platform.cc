@@ -2,33 +2,45 @@
 
 #include <signal.h>
 
-#include "platform/posix/linux_platform.h"
+#include "platform/memory.h"
+#include "platform/platform.h"
+#include "platform/posix/clock.h"
+#include "platform/posix/files.h"
+#include "platform/posix/process.h"
+#include "platform/posix/terminal.h"
 
 namespace wirlo {
 
+// The real services of the program, owned together, with the Platform that
+// points to them.
 struct NativePlatform::OwnedServices {
-  LinuxPlatform linux_platform;
+  LinuxTerminal terminal;
+  PosixFileSystem files;
+  HeapMemory memory;
+  PosixClock clock;
+  PosixProcessStarter processes{&terminal};
+  Platform platform{files, memory, clock, terminal, terminal, processes};
 };
 
 NativePlatform::NativePlatform() : services_(new OwnedServices) {}
 
 NativePlatform::~NativePlatform() { Restore(); }
 
-Platform& NativePlatform::Services() { return services_->linux_platform.platform; }
+Platform& NativePlatform::Services() { return services_->platform; }
 
 void NativePlatform::Protect_Names(const std::vector<std::string>& names) {
-  services_->linux_platform.files.Protected_Names = names;
+  services_->files.Protected_Names = names;
 }
 
-void NativePlatform::Start() { services_->linux_platform.terminal.Start(); }
+void NativePlatform::Start() { services_->terminal.Start(); }
 
-void NativePlatform::Restore() { services_->linux_platform.terminal.Restore(); }
+void NativePlatform::Restore() { services_->terminal.Restore(); }
 
 int NativePlatform::Exit_Status(int status) {
   // A hang-up ends the program as the end of input does (status 0); any
   // other stop signal ends it as that signal would have, once the terminal
   // is back and the log closed.
-  int sig = services_->linux_platform.terminal.Stop_Signal();
+  int sig = services_->terminal.Stop_Signal();
   if (sig == SIGHUP) return 0;
   if (sig != 0) {
     signal(sig, SIG_DFL);

@@ -24,8 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const Database_Files[] = {Indiv_File, Marr_File, Name_File, Notes_File};
-
 struct FileState {
   std::string bytes;
   uint64_t checksum = 0;
@@ -63,9 +61,7 @@ struct Open {
 
 // Every lookup the reports make, over every record the counts allow.
 void Read_Everything(PafDatabase& db) {
-  db.RIN_Count = Count_RINs(db);
-  db.MRIN_Count = Count_MRINs(db);
-  db.Name_Count = Count_Names(db);
+  Take_Record_Counts(db);
   for (uint32_t p = 0; p <= db.Name_Count; ++p) Lookup_Name_Token(db, static_cast<uint16_t>(p));
   for (uint32_t r = 0; r <= db.RIN_Count + 1u; ++r) {
     Resolve_RIN_Name(db, static_cast<uint16_t>(r));

@@ -7,21 +7,12 @@
 
 namespace wirlo {
 
-namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = Ascii_Lower(c);
-  return s;
-}
-
-}  // namespace
-
 std::string FakeFileSystem::Find(const std::string& name) const {
   if (files.count(name)) return name;
   std::string found;
   int matches = 0;
   for (const auto& entry : files) {
-    if (Lower(entry.first) == Lower(name)) {
+    if (Equal_Ignoring_Case(entry.first, name)) {
       found = entry.first;
       ++matches;
     }

@@ -45,11 +45,7 @@ struct TestDatabase {
     writer.Put_Into(files);
     Count();
   }
-  void Count() {
-    db.RIN_Count = Count_RINs(db);
-    db.MRIN_Count = Count_MRINs(db);
-    db.Name_Count = Count_Names(db);
-  }
+  void Count() { Take_Record_Counts(db); }
 };
 
 }  // namespace wirlo

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "paf/writer/paf_writer.h"
+#include "platform/utf8.h"
 #include "tests/e2e/pty_session.h"
 #include "tests/e2e/wirlo_sandbox.h"
 
@@ -161,20 +162,10 @@ void Run_Every_Menu(PtySession& s, uint16_t rin, uint16_t mrin, bool photos, con
       continue;
     }
     if (c < 0x20 || c == 0x7F) return fail(i, "control byte");
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
-    if (length == 0 || i + length > out.size()) return fail(i, "not UTF-8");
-    uint32_t cp = c & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
-    for (size_t k = 1; k < length; ++k) {
-      unsigned char t = static_cast<unsigned char>(out[i + k]);
-      if ((t & 0xC0) != 0x80) return fail(i, "not UTF-8");
-      cp = (cp << 6) | (t & 0x3F);
-    }
-    if (cp < 0xA0) return fail(i, "C1 control or overlong form");
-    i += length;
+    Utf8Char ch = Read_Utf8(out, i);
+    if (!ch.Valid) return fail(i, "not UTF-8");
+    if (ch.Code_Point >= 0x80 && ch.Code_Point < 0xA0) return fail(i, "C1 control");
+    i += ch.Length;
   }
   return ::testing::AssertionSuccess();
 }
@@ -218,7 +209,7 @@ TEST(ReadOnlyTest, EveryMenuLeavesThePafFilesUnchanged) {
   WIRLO_START_OR_SKIP(s, box.Options());
   Run_Every_Menu(s, 12, 4, true, [](PtySession&, const std::string&) {});
   EXPECT_EQ(box.Read("viewed.txt"), "~RIN12.GIF\n~MRIN4.GIF\n");
-  for (const char* name : Paf_Files)
+  for (const char* name : Database_Files)
     EXPECT_EQ(box.Read(name), Read_File(Sample_Database_Dir() + "/" + name)) << name << " changed";
   EXPECT_TRUE(Only_Renderer_Output(s.Raw_Output()));
   // The log saw the reports (the export header among them).
@@ -277,7 +268,7 @@ TEST(ReadOnlyTest, NoControlByteFromTheDataReachesTheTerminal) {
     box.Remove(photo);
   Write_Hostile_Database(box);
   std::map<std::string, std::string> paf;
-  for (const char* name : Paf_Files) paf[name] = box.Read(name);
+  for (const char* name : Database_Files) paf[name] = box.Read(name);
   std::map<std::string, std::string> screens;
   PtySession s;
   WIRLO_START_OR_SKIP(s, box.Options());
@@ -295,7 +286,8 @@ TEST(ReadOnlyTest, NoControlByteFromTheDataReachesTheTerminal) {
   EXPECT_NE(screens["note find"].find("army"), std::string::npos) << screens["note find"];
   // The log keeps the bytes as they are.
   EXPECT_NE(box.Read("every.log").find("Esc\x1b[2Jape"), std::string::npos);
-  for (const char* name : Paf_Files) EXPECT_EQ(box.Read(name), paf[name]) << name << " changed";
+  for (const char* name : Database_Files)
+    EXPECT_EQ(box.Read(name), paf[name]) << name << " changed";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "paf/marriage.h"
 #include "paf/name_table.h"
 #include "paf/notes.h"
+#include "platform/ascii_fold.h"
 #include "platform/cp437.h"
 #include "tests/e2e/wirlo_sandbox.h"
 
@@ -17,11 +18,7 @@ bool Prefixed(const std::string& line) {
 }
 
 // The route letter, 'b' for a line without a prefix.
-char Route_Of(const std::string& line) {
-  if (!Prefixed(line)) return 'b';
-  char c = line[1];
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char Route_Of(const std::string& line) { return Prefixed(line) ? Ascii_Lower(line[1]) : 'b'; }
 
 }  // namespace
 
@@ -43,7 +40,7 @@ bool Screen_Form(const std::string& line, std::string& shown) {
 }
 
 SampleTruth::SampleTruth() {
-  for (const char* name : Paf_Files)
+  for (const char* name : Database_Files)
     sample_.files.Put(name, Read_File(Sample_Database_Dir() + "/" + name));
   sample_.Count();
 }

@@ -173,7 +173,7 @@ TEST(LogCommandTest, RefusesTheDatabaseFilesAndAnUnusableName) {
   }
   // Logging stayed off: the prompt still offers LOG.
   ASSERT_TRUE(Quit(s));
-  for (const char* name : Paf_Files)
+  for (const char* name : Database_Files)
     EXPECT_EQ(box.Read(name), Read_File(Sample_Database_Dir() + "/" + name)) << name;
 }
 

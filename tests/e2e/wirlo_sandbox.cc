@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/utf8.h"
+
 namespace wirlo {
 
 namespace {
@@ -34,8 +36,6 @@ bool Popup_Rows_Blank(const PtySession& s) {
 }
 
 }  // namespace
-
-const char* const Paf_Files[4] = {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT", "NOTES2.DAT"};
 
 std::string Sample_Database_Dir() { return WIRLO_SAMPLE_DB; }
 
@@ -99,14 +99,7 @@ std::string Report_Text(const PtySession& s, int row) {
   std::string text = s.Row(row), out;
   int columns = 0;
   for (size_t i = 0; i < text.size() && columns < 75; ++columns) {
-    size_t length = 1;
-    unsigned char lead = static_cast<unsigned char>(text[i]);
-    if (lead >= 0xF0)
-      length = 4;
-    else if (lead >= 0xE0)
-      length = 3;
-    else if (lead >= 0xC0)
-      length = 2;
+    size_t length = Read_Utf8(text, i).Length;
     out += text.substr(i, length);
     i += length;
   }

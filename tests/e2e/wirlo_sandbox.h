@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "paf/paf_database.h"
 #include "platform/testing/scoped_temp_dir.h"
 #include "tests/e2e/pty_session.h"
 #include "version.h"
@@ -19,9 +20,6 @@ namespace wirlo {
 
 // The folder the build writes the sample database into.
 std::string Sample_Database_Dir();
-
-// The four PAF files, by their DOS names.
-extern const char* const Paf_Files[4];
 
 // The banner line's first words, naming the release.
 const std::string Banner_Start = "Wirlo " WIRLO_RELEASE;

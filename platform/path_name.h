@@ -1,0 +1,22 @@
+// The file name at the end of a path, found by the folder separators of the
+// system the program runs on ("/", and "\" too on Windows).
+#ifndef WIRLO_PLATFORM_PATH_NAME_H_
+#define WIRLO_PLATFORM_PATH_NAME_H_
+
+#include <cstddef>
+#include <string_view>
+
+#include "platform/native_services.h"
+
+namespace wirlo {
+
+// Where the file name starts: after the path's last folder separator, or 0
+// when it has none.
+inline size_t File_Name_Start(std::string_view path) {
+  size_t separator = path.find_last_of(Folder_Separators());
+  return separator == std::string_view::npos ? 0 : separator + 1;
+}
+
+}  // namespace wirlo
+
+#endif  // WIRLO_PLATFORM_PATH_NAME_H_
