@@ -15,7 +15,7 @@ namespace wirlo {
 struct LinuxPlatform {
   // The terminal is untouched until terminal.Start(). The program names the
   // files that Create_Text must not replace in files.Protected_Names.
-  LinuxTerminal terminal;
+  PosixTerminal terminal;
   PosixFileSystem files;
   HeapMemory memory;
   PosixClock clock;
