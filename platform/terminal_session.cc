@@ -10,6 +10,16 @@ int64_t Steady_Clock_Ms() {
       .count();
 }
 
+TerminalStyle Any_Key_Style() {
+  TerminalStyle style;
+  style.Open_Bytes = style.Close_Bytes = "";
+  style.Keyboard_Signals = false;
+  style.Leave_Typeahead = true;
+  style.Unmapped_Keys = true;
+  style.Escape_Timeout_Ms = 30;
+  return style;
+}
+
 TerminalSession::TerminalSession(TerminalBackend& backend, const TerminalStyle& style,
                                  ColourMode colours, int64_t (*now_ms)())
     : backend_(backend),

@@ -48,6 +48,12 @@ struct TerminalStyle {
   int Escape_Timeout_Ms = 100;
 };
 
+// For a companion that shows something until any key is pressed (the photo
+// viewer): no keyboard signals, only that key taken from the terminal,
+// anything typed counts, and the rest of a key's escape sequence comes
+// within 30 ms. Nothing is sent to open or close the screen.
+TerminalStyle Any_Key_Style();
+
 // The terminal is taken for the program's run, or back from a child
 // program; given back at the end of the run, or to a child program.
 enum class Handover { Run, Child };

@@ -113,14 +113,6 @@ class FakeTerminal : public TerminalBackend {
   bool resized_ = false;
 };
 
-TerminalStyle Any_Key_Style() {
-  TerminalStyle style;
-  style.Leave_Typeahead = true;
-  style.Unmapped_Keys = true;
-  style.Escape_Timeout_Ms = 30;
-  return style;
-}
-
 std::string Joined(const std::vector<std::string>& parts) {
   std::string all;
   for (const std::string& part : parts) all += part;
