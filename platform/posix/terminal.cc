@@ -60,7 +60,8 @@ const int Stop_Signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 const int Fatal_Signals[] = {
     SIGSEGV,   SIGABRT, SIGBUS,  SIGFPE,  SIGILL,    SIGSYS,  SIGTRAP,
     SIGUSR1,   SIGUSR2, SIGALRM, SIGPROF, SIGVTALRM, SIGXCPU, SIGXFSZ,
-// Beyond POSIX: Linux's, where the system has them.
+// Where the system has them: the BSDs lack SIGPOLL, SIGPWR and SIGSTKFLT
+// are Linux's.
 #ifdef SIGPOLL
     SIGPOLL,
 #endif
