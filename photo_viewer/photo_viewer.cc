@@ -1,7 +1,5 @@
 // The stand-in PHOTO.DRV: shows one GIF or BMP picture in the terminal until
 // a key is pressed. Usage: PHOTO.DRV ~RIN12.GIF
-#include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,26 +8,17 @@
 #include "photo_viewer/photo_output.h"
 #include "photo_viewer/photo_screen.h"
 #include "photo_viewer/picture.h"
+#include "photo_viewer/viewer_command.h"
 #include "platform/native_services.h"
 #include "platform/native_terminal.h"
-#include "version.h"
 
 namespace wirlo {
 namespace {
 
-const char* const Viewer_Usage =
-    "Usage: wirlo-photo [~]PICTURE\n"
+const char* const What_It_Does =
     "Shows one GIF or BMP picture in the terminal until a key is pressed. It is\n"
     "the photo viewer of wirlo, which starts it as PHOTO.DRV ~RIN12.GIF; the\n"
-    "tilde is optional.\n"
-    "\n"
-    "  -h, --help     show this help\n"
-    "  --version      show the version\n"
-    "\n"
-    "Exit status: 0 shown, 1 not shown, 2 bad arguments.\n";
-
-// --help and --version on standard output.
-int Print(const char* text) { return fputs(text, stdout) >= 0 && fflush(stdout) == 0 ? 0 : 1; }
+    "tilde is optional.\n";
 
 // How long the terminal may take to say what it is.
 constexpr int Answer_Wait_Ms = 100;
@@ -95,13 +84,5 @@ int Run_Viewer(const std::string& argument) {
 }  // namespace wirlo
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    fprintf(stderr, "usage: PHOTO.DRV ~PICTURE.GIF  (a GIF or BMP file; the tilde is optional)\n");
-    return 2;
-  }
-  if (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0)
-    return wirlo::Print(wirlo::Viewer_Usage);
-  if (strcmp(argv[1], "--version") == 0)
-    return wirlo::Print("wirlo-photo (Wirlo) " WIRLO_VERSION "\n");
-  return wirlo::Run_Viewer(argv[1]);
+  return wirlo::Viewer_Command(argc, argv, wirlo::What_It_Does, wirlo::Run_Viewer);
 }

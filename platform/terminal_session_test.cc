@@ -165,6 +165,7 @@ TEST(TerminalSession, KeysFromWhatEachWaitBrings) {
       if (keys.back() == End || keys.back() == Stop) break;
     }
     EXPECT_EQ(keys, c.keys);
+    terminal.stop = 2;  // a later stop signal changes nothing
     EXPECT_EQ(session.Read_Key(), keys.back()) << "the final key repeats";
     EXPECT_EQ(terminal.waits, c.waits);
   }

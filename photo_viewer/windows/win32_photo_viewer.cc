@@ -2,34 +2,22 @@
 // the terminal viewer does, then opens it in the user's own picture viewer
 // and waits for a key, so that Wirlo's "run and wait" holds.
 // Usage: PHOTO.DRV ~RIN12.GIF
-#include <cstdio>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "photo_viewer/photo_file.h"
 #include "photo_viewer/picture.h"
-#include "platform/native_services.h"
+#include "photo_viewer/viewer_command.h"
 #include "platform/native_terminal.h"
 #include "platform/windows/default_viewer.h"
-#include "version.h"
 
 namespace wirlo {
 namespace {
 
-const char* const Viewer_Usage =
-    "Usage: wirlo-photo [~]PICTURE\n"
+const char* const What_It_Does =
     "Opens one GIF or BMP picture in your picture viewer and waits for a key. It\n"
     "is the photo viewer of wirlo, which starts it as PHOTO.DRV ~RIN12.GIF; the\n"
-    "tilde is optional.\n"
-    "\n"
-    "  -h, --help     show this help\n"
-    "  --version      show the version\n"
-    "\n"
-    "Exit status: 0 shown, 1 not shown, 2 bad arguments.\n";
-
-// --help and --version on standard output.
-int Print(const char* text) { return fputs(text, stdout) >= 0 && fflush(stdout) == 0 ? 0 : 1; }
+    "tilde is optional.\n";
 
 int Run_Viewer(const std::string& argument) {
   const std::string name = Photo_Name_From_Argument(argument);
@@ -60,13 +48,5 @@ int Run_Viewer(const std::string& argument) {
 }  // namespace wirlo
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> arguments = wirlo::Program_Arguments(argc, argv);
-  if (arguments.size() != 1) {
-    fputs("usage: PHOTO.DRV ~PICTURE.GIF  (a GIF or BMP file; the tilde is optional)\n", stderr);
-    return 2;
-  }
-  const std::string& argument = arguments[0];
-  if (argument == "--help" || argument == "-h") return wirlo::Print(wirlo::Viewer_Usage);
-  if (argument == "--version") return wirlo::Print("wirlo-photo (Wirlo) " WIRLO_VERSION "\n");
-  return wirlo::Run_Viewer(argument);
+  return wirlo::Viewer_Command(argc, argv, wirlo::What_It_Does, wirlo::Run_Viewer);
 }
