@@ -34,20 +34,21 @@ struct ConsoleEvents {
 
 ConsoleEvents g;
 
-void Write_Raw(const std::string& bytes) {
-  const char* p = bytes.data();
-  size_t left = bytes.size();
+// False when the console is gone.
+bool Write_Raw(const char* p, size_t left) {
   while (left > 0) {
     DWORD written = 0;
-    if (!WriteFile(g.Out, p, static_cast<DWORD>(left), &written, nullptr) || written == 0) return;
+    if (!WriteFile(g.Out, p, static_cast<DWORD>(left), &written, nullptr) || written == 0)
+      return false;
     p += written;
     left -= written;
   }
+  return true;
 }
 
 void Restore_Now() {
   if (!g.Active.exchange(false)) return;
-  Write_Raw(g.Close_Bytes);
+  Write_Raw(g.Close_Bytes.data(), g.Close_Bytes.size());
   Win32ConsoleModes api(g.In, g.Out);
   g.Modes.Restore(api);
 }
@@ -57,7 +58,7 @@ bool Enter_Now() {
   // A console without escape sequences is refused only by a style that
   // sends some to open the screen.
   if (!g.Modes.Enter(api) && !g.Open_Bytes.empty()) return false;
-  Write_Raw(g.Open_Bytes);
+  Write_Raw(g.Open_Bytes.data(), g.Open_Bytes.size());
   g.Active = true;
   return true;
 }
@@ -169,15 +170,7 @@ bool WindowsConsole::Write_Bytes(const std::string& bytes, int) {
       end = bytes.rfind('\x1b', start + Write_Piece);
       if (end == std::string::npos || end <= start) end = start + Write_Piece;
     }
-    const char* p = bytes.data() + start;
-    size_t left = end - start;
-    while (left > 0) {
-      DWORD written = 0;
-      if (!WriteFile(out_, p, static_cast<DWORD>(left), &written, nullptr) || written == 0)
-        return false;  // the console is gone; nothing can be shown
-      p += written;
-      left -= written;
-    }
+    if (!Write_Raw(bytes.data() + start, end - start)) return false;
     start = end;
   }
   return true;
