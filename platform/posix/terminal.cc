@@ -260,18 +260,21 @@ void Each_Real_Time_Signal(void (*act)(int)) {
 int Open_Own_Output(int fd) {
   struct stat st;
   if (fstat(fd, &st) != 0 || S_ISREG(st.st_mode)) return -1;
+  const int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK;
+  int own = -1;
 #ifdef __linux__
   // Linux opens any descriptor again through /proc: a terminal, a pipe.
-  char name[40];
-  std::snprintf(name, sizeof name, "/proc/self/fd/%d", fd);
-  const char* path = name;
-#else
-  // Elsewhere a terminal by its name; a pipe keeps the shared description,
-  // whose blocking writes a stop signal still interrupts.
-  const char* path = isatty(fd) ? ttyname(fd) : nullptr;
-  if (path == nullptr) return -1;
+  char path[40];
+  std::snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
+  own = open(path, flags);
 #endif
-  return open(path, O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+  // Elsewhere, or without /proc, a terminal by its name; a pipe keeps the
+  // shared, blocking description.
+  if (own < 0 && isatty(fd)) {
+    const char* name = ttyname(fd);
+    if (name != nullptr) own = open(name, flags);
+  }
+  return own;
 }
 
 // Keys one at a time without echo, CR and LF as typed and no flow control.
