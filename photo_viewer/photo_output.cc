@@ -6,8 +6,6 @@
 
 #include "platform/ascii_fold.h"
 
-extern char** environ;
-
 namespace wirlo {
 
 namespace {
@@ -151,13 +149,4 @@ bool Device_Attributes_Matter(const std::vector<std::string>& environment) {
   PhotoMode mode;
   return !Override(environment, mode) && !Pixel_Mode_From_Environment(environment, mode);
 }
-
-std::vector<std::string> Process_Environment() {
-  std::vector<std::string> environment;
-  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
-    environment.push_back(*entry);
-  }
-  return environment;
-}
-
 }  // namespace wirlo

@@ -54,9 +54,6 @@ bool Device_Attributes_Matter(const std::vector<std::string>& environment);
 // True for a whole answer to the query: ESC [ ? numbers and semicolons c.
 bool Is_Device_Attributes(const std::string& bytes);
 
-// The environment of this process, as "NAME=value" strings.
-std::vector<std::string> Process_Environment();
-
 }  // namespace wirlo
 
 #endif  // WIRLO_PHOTO_VIEWER_PHOTO_OUTPUT_H_

@@ -8,9 +8,16 @@
 
 #include "photo_viewer/photo_output.h"
 #include "photo_viewer/picture.h"
-#include "photo_viewer/viewer_terminal.h"
 
 namespace wirlo {
+
+// The terminal the picture is drawn on.
+struct TerminalSize {
+  int Rows = 25;
+  int Columns = 80;
+  int Cell_Width = 10;  // pixels of one text cell
+  int Cell_Height = 20;
+};
 
 // The most cells the picture takes: the 80 x 24 of the Wirlo screen above
 // its status line.

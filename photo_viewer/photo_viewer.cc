@@ -1,9 +1,6 @@
 // The stand-in PHOTO.DRV: shows one GIF or BMP picture in the terminal until
 // a key is pressed. Usage: PHOTO.DRV ~RIN12.GIF
-#include <stdio.h>
-#include <unistd.h>
-
-#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,28 +8,43 @@
 #include "photo_viewer/photo_output.h"
 #include "photo_viewer/photo_screen.h"
 #include "photo_viewer/picture.h"
-#include "photo_viewer/viewer_terminal.h"
-#include "version.h"
+#include "photo_viewer/viewer_command.h"
+#include "platform/native_services.h"
+#include "platform/native_terminal.h"
 
 namespace wirlo {
 namespace {
 
-const char* const Viewer_Usage =
-    "Usage: wirlo-photo [~]PICTURE\n"
+const char* const What_It_Does =
     "Shows one GIF or BMP picture in the terminal until a key is pressed. It is\n"
     "the photo viewer of wirlo, which starts it as PHOTO.DRV ~RIN12.GIF; the\n"
-    "tilde is optional.\n"
-    "\n"
-    "  -h, --help     show this help\n"
-    "  --version      show the version\n"
-    "\n"
-    "Exit status: 0 shown, 1 not shown, 2 bad arguments.\n";
-
-// --help and --version on standard output.
-int Print(const char* text) { return fputs(text, stdout) >= 0 && fflush(stdout) == 0 ? 0 : 1; }
+    "tilde is optional.\n";
 
 // How long the terminal may take to say what it is.
 constexpr int Answer_Wait_Ms = 100;
+
+// The picture on the alternate screen with the cursor hidden; the screen
+// cleared when it goes.
+TerminalStyle Viewer_Style() {
+  TerminalStyle style = Any_Key_Style();
+  style.Open_Bytes = "\x1b[?1049h\x1b[?25l\x1b[0m\x1b[2J";
+  style.Close_Bytes = "\x1b[0m\x1b[2J\x1b[?25h\x1b[?1049l";
+  return style;
+}
+
+// What the terminal tells of its size, the rest assumed.
+TerminalSize Screen_Size(const WindowSize& window) {
+  TerminalSize size;
+  if (window.Columns > 0 && window.Rows > 0) {
+    size.Rows = window.Rows;
+    size.Columns = window.Columns;
+  }
+  if (window.Cell_Width > 0 && window.Cell_Height > 0) {
+    size.Cell_Width = window.Cell_Width;
+    size.Cell_Height = window.Cell_Height;
+  }
+  return size;
+}
 
 int Run_Viewer(const std::string& argument) {
   const std::string name = Photo_Name_From_Argument(argument);
@@ -40,33 +52,31 @@ int Run_Viewer(const std::string& argument) {
   std::string reason;
   const bool shown = Load_Photo(name, picture, reason) == 0;
 
-  ViewerTerminal terminal;
-  Enter_Viewer_Terminal(terminal);
+  std::unique_ptr<TerminalSession> terminal = Native_Terminal(Viewer_Style());
+  terminal->Start();
   PhotoOutput output;
   if (shown) {
     const std::vector<std::string> environment = Process_Environment();
     std::string answer;
     if (Device_Attributes_Matter(environment)) {
-      answer = Ask_Terminal(terminal, Device_Attributes_Query, Answer_Wait_Ms);
+      answer = terminal->Ask(Device_Attributes_Query, Answer_Wait_Ms, Is_Device_Attributes);
     }
     output = Choose_Photo_Output(environment, answer);
   }
-  KeyWait wait;
+  int key;
   do {
-    const TerminalSize size = Terminal_Size();
+    const TerminalSize size = Screen_Size(terminal->Size());
     if (shown) {
-      Write_All(STDOUT_FILENO,
-                Render_Photo_Screen(picture, name + "  Press any key", size, output));
+      terminal->Write(Render_Photo_Screen(picture, name + "  Press any key", size, output));
     } else {
-      Write_All(STDOUT_FILENO,
-                Render_Message_Screen("PHOTO.DRV: cannot show " + name + ": " + reason,
-                                      "Press any key", size.Rows, size.Columns));
+      terminal->Write(Render_Message_Screen("PHOTO.DRV: cannot show " + name + ": " + reason,
+                                            "Press any key", size.Rows, size.Columns));
     }
-    wait = Wait_For_Key(terminal);
-  } while (wait == Window_Resized);
-  if (shown) Write_All(STDOUT_FILENO, Remove_Picture(output));
-  Leave_Viewer_Terminal(terminal);
-  if (wait == Stop_Signal) return 1;
+    key = terminal->Wait_Key();
+  } while (key == Key_Resized);
+  if (shown) terminal->Write(Remove_Picture(output));
+  terminal->Restore();
+  if (key == Key_Stop) return 1;
   return shown ? 0 : 1;
 }
 
@@ -74,13 +84,5 @@ int Run_Viewer(const std::string& argument) {
 }  // namespace wirlo
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    fprintf(stderr, "usage: PHOTO.DRV ~PICTURE.GIF  (a GIF or BMP file; the tilde is optional)\n");
-    return 2;
-  }
-  if (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0)
-    return wirlo::Print(wirlo::Viewer_Usage);
-  if (strcmp(argv[1], "--version") == 0)
-    return wirlo::Print("wirlo-photo (Wirlo) " WIRLO_VERSION "\n");
-  return wirlo::Run_Viewer(argv[1]);
+  return wirlo::Viewer_Command(argc, argv, wirlo::What_It_Does, wirlo::Run_Viewer);
 }

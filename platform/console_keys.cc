@@ -1,7 +1,8 @@
 #include "platform/console_keys.h"
 
-#include "platform/cp437.h"
+#include "platform/key_decoder.h"
 #include "platform/keyboard.h"
+#include "platform/wide_text.h"
 
 namespace wirlo {
 
@@ -41,20 +42,6 @@ int Special_Key(uint16_t virtual_key) {
 
 }  // namespace
 
-int ConsoleKeyTranslator::Character_Key(uint32_t code_point) const {
-  // As the terminal's bytes are read on Linux: control characters as they
-  // come, DEL as Backspace, LF (Ctrl-Enter) as Enter; a glyph of a control
-  // byte is refused, so typing "←" cannot act as the ESC key.
-  if (code_point < 0x80) {
-    if (code_point == 0x7F) return 8;
-    if (code_point == '\n') return 13;
-    return static_cast<int>(code_point);
-  }
-  int byte = Unicode_To_Cp437(code_point);
-  if (byte < 0x20 || byte == 0x7F) return -1;
-  return byte;
-}
-
 void ConsoleKeyTranslator::Translate(const ConsoleKeyEvent& event, std::vector<int>& keys) {
   int key = -1;
   const bool alt = (event.Control_Keys & (Left_Alt_Pressed | Right_Alt_Pressed)) != 0;
@@ -77,13 +64,13 @@ void ConsoleKeyTranslator::Translate(const ConsoleKeyEvent& event, std::vector<i
   if (key < 0) {
     char16_t unit = event.Character;
     uint32_t code_point = unit;
-    if (unit >= 0xD800 && unit <= 0xDBFF) {
+    if (Is_High_Surrogate(unit)) {
       high_surrogate_ = unit;  // the other half comes with the next event
       return;
     }
-    if (unit >= 0xDC00 && unit <= 0xDFFF) {
+    if (Is_Low_Surrogate(unit)) {
       if (high_surrogate_ == 0) return;
-      code_point = 0x10000 + ((high_surrogate_ - 0xD800u) << 10) + (unit - 0xDC00u);
+      code_point = Join_Surrogates(high_surrogate_, unit);
     }
     high_surrogate_ = 0;
     key = Character_Key(code_point);

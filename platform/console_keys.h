@@ -46,9 +46,6 @@ class ConsoleKeyTranslator {
   void Discard() { high_surrogate_ = 0; }
 
  private:
-  // The key of a character typed, or -1 when it gives none.
-  int Character_Key(uint32_t code_point) const;
-
   char16_t high_surrogate_ = 0;
 };
 

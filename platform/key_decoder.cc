@@ -49,7 +49,7 @@ int Tilde_Key(int n) {
     case 24:
       return Key_F12;
     default:
-      return Skipped;
+      return Key_Unmapped;
   }
 }
 
@@ -76,11 +76,22 @@ int Letter_Key(char c) {
     case 'S':
       return Key_F1 + (c - 'P');
     default:
-      return Skipped;
+      return Key_Unmapped;
   }
 }
 
 }  // namespace
+
+int Character_Key(uint32_t code_point) {
+  if (code_point < 0x80) {
+    if (code_point == 0x7F) return 8;  // the Backspace key of most terminals
+    if (code_point == '\n') return 13;
+    return static_cast<int>(code_point);
+  }
+  int byte = Unicode_To_Cp437(code_point);
+  if (byte < 0x20 || byte == 0x7F) return -1;
+  return byte;
+}
 
 void KeyDecoder::Consume(size_t n) {
   start_ += n;
@@ -106,14 +117,9 @@ int KeyDecoder::Next_Key(bool idle) {
       key = Decode_Utf8(idle);
     } else {
       Consume(1);
-      key = b;
-      if (b == '\n' && after_cr_)
-        key = Skipped;
-      else if (b == '\n')
-        key = 13;
-      else if (b == 0x7F)
-        key = 8;  // the Backspace key of most terminals
+      key = b == '\n' && after_cr_ ? Skipped : Character_Key(b);
     }
+    if (key == Key_Unmapped && !unmapped_keys_) key = Skipped;
     if (key == Key_None) return Key_None;
     if (key == Skipped) {
       // A dropped LF ends the CR LF pair; other dropped bytes are not keys
@@ -158,7 +164,7 @@ int KeyDecoder::Decode_Escape(bool idle) {
     }
     char c = p[3];
     Consume(4);
-    return (c >= 'A' && c <= 'E') ? Key_F1 + (c - 'A') : Skipped;
+    return (c >= 'A' && c <= 'E') ? Key_F1 + (c - 'A') : Key_Unmapped;
   }
   // ESC [ parameters (0x30-0x3F) intermediates (0x20-0x2F) final (0x40-0x7E).
   size_t i = 2;
@@ -186,8 +192,10 @@ int KeyDecoder::Decode_Escape(bool idle) {
   for (size_t j = 2; j < i && p[j] >= '0' && p[j] <= '9'; ++j)
     if (first < 1000) first = first * 10 + (p[j] - '0');
   Consume(i + 1);
-  if (final_byte == '~') return Tilde_Key(first);
-  return Letter_Key(final_byte);
+  int key = final_byte == '~' ? Tilde_Key(first) : Letter_Key(final_byte);
+  // A report ("ESC [ ? 62 ; 4 c": a private marker first) is nobody's key.
+  if (key == Key_Unmapped && i > 2 && p[2] >= '<' && p[2] <= '?') return Skipped;
+  return key;
 }
 
 int KeyDecoder::Decode_Utf8(bool idle) {
@@ -195,12 +203,9 @@ int KeyDecoder::Decode_Utf8(bool idle) {
   if (c.Cut_Short && !idle) return Key_None;  // the rest may still come
   // A bad sequence goes; the byte that broke it starts afresh.
   Consume(c.Length);
-  if (!c.Valid) return Skipped;
-  // Glyphs of control bytes are refused so that typing "←" cannot act as
-  // the ESC key.
-  int byte = Unicode_To_Cp437(c.Code_Point);
-  if (byte < 0x20 || byte == 0x7F) return Skipped;
-  return byte;
+  if (!c.Valid) return Key_Unmapped;
+  int key = Character_Key(c.Code_Point);
+  return key < 0 ? Key_Unmapped : key;
 }
 
 }  // namespace wirlo

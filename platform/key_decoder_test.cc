@@ -12,8 +12,8 @@ namespace {
 
 // Every key the bytes give, fed at once or one byte at a time, with the
 // input falling idle at the end.
-std::vector<int> Decode(const std::string& bytes, bool byte_by_byte) {
-  KeyDecoder decoder;
+std::vector<int> Decode(const std::string& bytes, bool byte_by_byte, bool unmapped_keys = false) {
+  KeyDecoder decoder(unmapped_keys);
   std::vector<int> keys;
   auto drain = [&](bool idle) {
     for (int key; (key = decoder.Next_Key(idle)) != Key_None;) keys.push_back(key);
@@ -82,6 +82,30 @@ TEST(KeyDecoder, TableOfInputs) {
   for (const Case& c : cases) {
     EXPECT_EQ(Decode(c.bytes, false), c.keys) << c.name << " (fed at once)";
     EXPECT_EQ(Decode(c.bytes, true), c.keys) << c.name << " (byte by byte)";
+  }
+}
+
+// For "press any key": what is typed and gives no key still counts, but a
+// terminal's report does not.
+TEST(KeyDecoder, UnmappedKeysWhenAskedFor) {
+  const int U = Key_Unmapped;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<int> keys;
+  } cases[] = {
+      {"unknown function key", "\x1b[99~a", {U, 'a'}},
+      {"unknown final letter", "\x1b[1;2X", {U}},
+      {"euro", "\xE2\x82\xAC", {U}},
+      {"glyph of ESC", "\xE2\x86\x90", {U}},
+      {"stray continuation byte", "\x80q", {U, 'q'}},
+      {"cut character", "\xC3", {U}},
+      {"device attributes report", "\x1b[?62;4;22cq", {'q'}},
+      {"the LF of CR LF is no key", "\r\n", {13}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Decode(c.bytes, false, true), c.keys) << c.name << " (fed at once)";
+    EXPECT_EQ(Decode(c.bytes, true, true), c.keys) << c.name << " (byte by byte)";
   }
 }
 

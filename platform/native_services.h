@@ -1,6 +1,7 @@
 // The real services a companion program uses without a console, on the
-// system it runs on: its arguments, the files found by their DOS names and
-// the clock. POSIX and Windows each have their own implementation.
+// system it runs on: its arguments and environment, the files found by their
+// DOS names and the clock. POSIX and Windows each have their own
+// implementation.
 #ifndef WIRLO_PLATFORM_NATIVE_SERVICES_H_
 #define WIRLO_PLATFORM_NATIVE_SERVICES_H_
 
@@ -15,6 +16,9 @@ namespace wirlo {
 
 // The arguments after the program name, in UTF-8.
 std::vector<std::string> Program_Arguments(int argc, char** argv);
+
+// The environment of this process as "NAME=value" strings, in UTF-8.
+std::vector<std::string> Process_Environment();
 
 // The read-only file system of the database files.
 std::unique_ptr<FileSystem> Native_File_System();

@@ -39,11 +39,10 @@ std::string Utf16_To_Utf8(const std::u16string& text) {
   for (size_t i = 0; i < text.size(); ++i) {
     uint32_t unit = text[i];
     uint32_t cp = unit;
-    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      cp = 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+    if (Is_High_Surrogate(unit) && i + 1 < text.size() && Is_Low_Surrogate(text[i + 1])) {
+      cp = Join_Surrogates(unit, text[i + 1]);
       ++i;
-    } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+    } else if (Is_High_Surrogate(unit) || Is_Low_Surrogate(unit)) {
       cp = 0xFFFD;
     }
     Append_Utf8(cp, out);

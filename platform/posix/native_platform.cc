@@ -14,7 +14,7 @@ namespace wirlo {
 // The real services of the program, owned together, with the Platform that
 // points to them.
 struct NativePlatform::OwnedServices {
-  LinuxTerminal terminal;
+  PosixTerminal terminal;
   PosixFileSystem files;
   HeapMemory memory;
   PosixClock clock;

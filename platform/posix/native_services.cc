@@ -9,10 +9,19 @@
 #include "platform/posix/clock.h"
 #include "platform/posix/files.h"
 
+extern char** environ;
+
 namespace wirlo {
 
 std::vector<std::string> Program_Arguments(int argc, char** argv) {
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+std::vector<std::string> Process_Environment() {
+  std::vector<std::string> environment;
+  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry)
+    environment.push_back(*entry);
+  return environment;
 }
 
 std::unique_ptr<FileSystem> Native_File_System() {

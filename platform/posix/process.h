@@ -11,18 +11,18 @@
 
 namespace wirlo {
 
-class LinuxTerminal;
+class PosixTerminal;
 
 class PosixProcessStarter : public ProcessStarter {
  public:
   // The terminal may be null (nothing to hand over).
-  explicit PosixProcessStarter(LinuxTerminal* terminal) : terminal_(terminal) {}
+  explicit PosixProcessStarter(PosixTerminal* terminal) : terminal_(terminal) {}
   // The exit status, 128 + the signal when a signal ended the child, -1 when
   // the program is missing or cannot be started (then nothing was shown).
   int Run_Program(const std::string& dos_name, const std::vector<std::string>& argv) override;
 
  private:
-  LinuxTerminal* terminal_;
+  PosixTerminal* terminal_;
 };
 
 }  // namespace wirlo

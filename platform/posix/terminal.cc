@@ -6,16 +6,19 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/syscall.h>
+#endif
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
+#include "platform/native_terminal.h"
 #include "platform/posix/files.h"
 
 namespace wirlo {
@@ -49,16 +52,19 @@ TerminalSignals g;
 
 // How long the closing bytes may wait for a terminal that does not read.
 constexpr int Close_Wait_Ms = 250;
-// How long, after a stop signal, the last frames may wait for it.
-constexpr int Stop_Wait_Ms = 400;
 
 // Ctrl-\ counts as Ctrl-C.
 const int Stop_Signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 // Signals that would end the process at once: the crash signals and every
 // other one whose default action is to terminate.
 const int Fatal_Signals[] = {
-    SIGSEGV,   SIGABRT, SIGBUS,  SIGFPE,    SIGILL,  SIGSYS,  SIGTRAP, SIGUSR1,
-    SIGUSR2,   SIGALRM, SIGPROF, SIGVTALRM, SIGXCPU, SIGXFSZ, SIGPOLL,
+    SIGSEGV,   SIGABRT, SIGBUS,  SIGFPE,  SIGILL,    SIGSYS,  SIGTRAP,
+    SIGUSR1,   SIGUSR2, SIGALRM, SIGPROF, SIGVTALRM, SIGXCPU, SIGXFSZ,
+// Where the system has them: the BSDs lack SIGPOLL, SIGPWR and SIGSTKFLT
+// are Linux's.
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
 #ifdef SIGPWR
     SIGPWR,
 #endif
@@ -241,36 +247,81 @@ void Set_Bytes(const std::string& from, char* to, size_t& length) {
   std::memcpy(to, from.data(), length);
 }
 
-int64_t Now_Ms() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+// The real-time signals, where the system has them, end the process too.
+void Each_Real_Time_Signal(void (*act)(int)) {
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) act(sig);
+#endif
+}
+
+// A description of the output of our own, made non-blocking, so that a
+// terminal that stops reading never holds the program in write(); -1 for
+// a regular file, which keeps its own with its offset, or when none opens.
+int Open_Own_Output(int fd) {
+  struct stat st;
+  if (fstat(fd, &st) != 0 || S_ISREG(st.st_mode)) return -1;
+  const int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK;
+  int own = -1;
+#ifdef __linux__
+  // Linux opens any descriptor again through /proc: a terminal, a pipe.
+  char path[40];
+  std::snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
+  own = open(path, flags);
+#endif
+  // Elsewhere, or without /proc, a terminal by its name; a pipe keeps the
+  // shared, blocking description.
+  if (own < 0 && isatty(fd)) {
+    const char* name = ttyname(fd);
+    if (name != nullptr) own = open(name, flags);
+  }
+  return own;
+}
+
+// Keys one at a time without echo, CR and LF as typed and no flow control.
+// With keyboard signals, Ctrl-C, Ctrl-\ and Ctrl-Z signal; without, they are
+// keys as any other, and so is a break.
+struct termios Raw_Mode(const struct termios& found, bool keyboard_signals) {
+  struct termios raw = found;
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+  raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | INPCK | ISTRIP);
+  if (keyboard_signals) {
+    raw.c_lflag |= ISIG;
+  } else {
+    raw.c_lflag &= ~static_cast<tcflag_t>(ISIG);
+    raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT);
+  }
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  return raw;
+}
+
+void Make_Wake_Pipe() {
+  if (g.Wake_Pipe[0] >= 0) return;
+  if (pipe(g.Wake_Pipe) != 0) {
+    g.Wake_Pipe[0] = g.Wake_Pipe[1] = -1;
+    return;
+  }
+  for (int fd : g.Wake_Pipe) {
+    fcntl(fd, F_SETFD, FD_CLOEXEC);
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+  }
 }
 
 }  // namespace
 
-LinuxTerminal::LinuxTerminal(int input_fd, int output_fd)
-    : in_fd_(input_fd), out_fd_(output_fd), frames_(Colour_Mode_From_Env(getenv("COLORTERM"))) {}
+PosixTerminal::PosixTerminal(int input_fd, int output_fd, const TerminalStyle& style)
+    : TerminalSession(*this, style, Colour_Mode_From_Env(getenv("COLORTERM"))),
+      in_fd_(input_fd),
+      out_fd_(output_fd) {}
 
-LinuxTerminal::~LinuxTerminal() {
+PosixTerminal::~PosixTerminal() {
   Restore();
   if (own_out_fd_ >= 0) close(own_out_fd_);
 }
 
-void LinuxTerminal::Start() {
-  if (started_) return;
-  started_ = true;
-  // Frames go out through a description of the output of our own, made
-  // non-blocking, so a terminal that stops reading never holds the program
-  // in write(); the shell's description is left as it is. A regular file
-  // keeps its own, with its offset.
-  struct stat st;
-  if (fstat(out_fd_, &st) == 0 && !S_ISREG(st.st_mode)) {
-    char path[40];
-    std::snprintf(path, sizeof path, "/proc/self/fd/%d", out_fd_);
-    int fd = open(path, O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-    if (fd >= 0) own_out_fd_ = out_fd_ = fd;
-  }
+void PosixTerminal::Set_Up() {
+  own_out_fd_ = Open_Own_Output(out_fd_);
+  if (own_out_fd_ >= 0) out_fd_ = own_out_fd_;
   g.In_Fd = in_fd_;
   g.Out_Fd = out_fd_;
   g.Stop_Signal = 0;
@@ -278,21 +329,12 @@ void LinuxTerminal::Start() {
   g.Resumed = 0;
   g.Output_Gone = 0;
   g.Mid_Frame = 0;
-  Set_Bytes(Render_Close(), g.Close_Bytes, g.Close_Length);
-  Set_Bytes(Render_Open(), g.Open_Bytes, g.Open_Length);
+  Set_Bytes(Style().Close_Bytes, g.Close_Bytes, g.Close_Length);
+  Set_Bytes(Style().Open_Bytes, g.Open_Bytes, g.Open_Length);
   input_is_tty_ = isatty(in_fd_) && tcgetattr(in_fd_, &g.Saved) == 0;
   g.In_Tty = input_is_tty_;
-  if (input_is_tty_) {
-    g.Raw = g.Saved;
-    // Keys one at a time without echo; ISIG stays, so Ctrl-C and Ctrl-Z signal.
-    g.Raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-    g.Raw.c_lflag |= ISIG;
-    g.Raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
-    g.Raw.c_cc[VMIN] = 1;
-    g.Raw.c_cc[VTIME] = 0;
-  }
-  if (g.Wake_Pipe[0] < 0 && pipe2(g.Wake_Pipe, O_CLOEXEC | O_NONBLOCK) != 0)
-    g.Wake_Pipe[0] = g.Wake_Pipe[1] = -1;
+  if (input_is_tty_) g.Raw = Raw_Mode(g.Saved, Style().Keyboard_Signals);
+  Make_Wake_Pipe();
 
   // One already in place (a sanitizer's) is kept.
   stack_t alternate;
@@ -305,24 +347,31 @@ void LinuxTerminal::Start() {
 
   for (int sig : Stop_Signals) Save_Action(sig);
   for (int sig : Fatal_Signals) Save_Action(sig);
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Save_Action(sig);
+  Each_Real_Time_Signal(Save_Action);
   for (int sig : Other_Signals) Save_Action(sig);
   for (int sig : Stop_Signals) Install(sig, On_Stop_Signal);
   for (int sig : Fatal_Signals) Install(sig, On_Fatal_Signal, SA_ONSTACK);
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Install(sig, On_Fatal_Signal);
+  Each_Real_Time_Signal([](int sig) { Install(sig, On_Fatal_Signal); });
   Install(SIGWINCH, On_Resize);
   Install(SIGCONT, On_Continue);
   Install(SIGTSTP, On_Suspend);
   // A closed output must not kill the program before the log is closed.
   signal(SIGPIPE, SIG_IGN);
-
-  Read_Size();
-  Enter_Now();
 }
 
-void LinuxTerminal::Restore() {
-  if (!started_ || closed_) return;
-  closed_ = true;
+bool PosixTerminal::Enter_Terminal(Handover from) {
+  if (from == Handover::Run) Set_Up();
+  g.Child_Running = 0;
+  Enter_Now();
+  return true;
+}
+
+void PosixTerminal::Leave_Terminal(Handover to) {
+  if (to == Handover::Child) {
+    g.Child_Running = 1;  // first: a Ctrl-C from now on is the child's
+    Restore_Now();
+    return;
+  }
   Restore_Now();
   g.Child_Running = 0;
   for (int sig = 1; sig < NSIG; ++sig)
@@ -332,28 +381,14 @@ void LinuxTerminal::Restore() {
     }
 }
 
-int LinuxTerminal::Stop_Signal() const { return g.Stop_Signal; }
+int PosixTerminal::Pending_Stop() const { return g.Stop_Signal; }
 
-void LinuxTerminal::Suspend_For_Child() {
-  if (!started_ || closed_) return;
-  g.Child_Running = 1;
-  Restore_Now();
-}
-
-void LinuxTerminal::Resume_After_Child() {
-  if (!started_ || closed_) return;
-  g.Child_Running = 0;
-  Enter_Now();
-  Read_Size();
-  if (!g.Stop_Signal) Repaint();  // else the program is about to end
-}
-
-bool LinuxTerminal::Wait_For_Child(pid_t pid, int* status) {
+bool PosixTerminal::Wait_For_Child(pid_t pid, int* status) {
   g.Child_Pid = pid;
-  // The child's end is seen through a pidfd where the kernel has them,
-  // else by looking every 50 ms.
+  // The child's end is seen through a pidfd where the kernel has them
+  // (Linux), else by looking every 50 ms.
   int pidfd = -1;
-#ifdef SYS_pidfd_open
+#if defined(__linux__) && defined(SYS_pidfd_open)
   pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
 #endif
   bool reaped = false;
@@ -395,105 +430,67 @@ bool LinuxTerminal::Wait_For_Child(pid_t pid, int* status) {
   return reaped;
 }
 
-bool LinuxTerminal::Write_All(const std::string& bytes) {
-  // After a stop signal what is left to show may wait only a moment; a
-  // frame under way when the signal comes is dropped.
-  bool stopping = g.Stop_Signal != 0;
-  int64_t deadline = -1;
-  if (stopping) {
-    if (stop_deadline_ < 0) stop_deadline_ = Monotonic_Ms() + Stop_Wait_Ms;
-    deadline = stop_deadline_;
-  }
+bool PosixTerminal::Write_Bytes(const std::string& bytes, int wait_ms) {
+  const int64_t deadline = wait_ms < 0 ? -1 : Monotonic_Ms() + wait_ms;
+  const bool stop_cuts = wait_ms < 0;
   // A cut frame may have left an escape sequence open: CAN ends it.
-  if (g.Mid_Frame && !Write_Out("\x18", 1, deadline, !stopping)) return false;
+  if (g.Mid_Frame && !Write_Out("\x18", 1, deadline, stop_cuts)) return false;
   g.Mid_Frame = 1;
-  if (!Write_Out(bytes.data(), bytes.size(), deadline, !stopping)) return false;
+  if (!Write_Out(bytes.data(), bytes.size(), deadline, stop_cuts)) return false;
   g.Mid_Frame = 0;
   return true;
 }
 
-void LinuxTerminal::Read_Size() {
+InputWait PosixTerminal::Wait_Input(int timeout_ms, bool one, std::string& bytes,
+                                    std::deque<int>&) {
+  struct pollfd fds[2] = {{in_fd_, POLLIN, 0}, {g.Wake_Pipe[0], POLLIN, 0}};
+  int ready = poll(fds, g.Wake_Pipe[0] >= 0 ? 2 : 1, timeout_ms);
+  if (ready < 0) return errno == EINTR ? InputWait::Woken : InputWait::Ended;
+  if (ready == 0) return InputWait::Timed_Out;
+  if (g.Wake_Pipe[0] >= 0 && (fds[1].revents & POLLIN)) Drain_Wake();
+  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
+    char buffer[512];
+    ssize_t n = read(in_fd_, buffer, one ? 1 : sizeof buffer);
+    if (n > 0) {
+      bytes.append(buffer, static_cast<size_t>(n));
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+      return InputWait::Ended;  // end of the pipe, or the terminal hung up
+    }
+  }
+  return InputWait::Woken;
+}
+
+bool PosixTerminal::Take_Resize() {
+  if (!g.Resized && !g.Resumed) return false;
+  g.Resized = 0;
+  g.Resumed = 0;
+  return true;
+}
+
+WindowSize PosixTerminal::Window() {
+  WindowSize size;
   struct winsize ws;
-  // Only the output's size matters: frames written to a file always fit.
   if (ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
-    frames_.Set_Size(ws.ws_col, ws.ws_row);
-  } else {
-    frames_.Set_Size(0, 0);
-  }
-}
-
-void LinuxTerminal::Handle_Events() {
-  if (g.Resized || g.Resumed) {
-    g.Resized = 0;
-    g.Resumed = 0;
-    Read_Size();
-  }
-}
-
-void LinuxTerminal::Repaint() {
-  if (frames_.Has_Last()) Show(frames_.Last());
-}
-
-void LinuxTerminal::Show(const ScreenGrid& grid) {
-  Handle_Events();
-  frames_.Show(grid, g.Active, Now_Ms(),
-               [this](const std::string& bytes) { return Write_All(bytes); });
-}
-
-bool LinuxTerminal::Tick(const ScreenGrid& grid) {
-  if (frames_.Frame_Due(Now_Ms)) Show(grid);
-  return g.Stop_Signal != 0;
-}
-
-int LinuxTerminal::Stop_Key() {
-  final_key_ = Key_Stop;
-  return Key_Stop;
-}
-
-int LinuxTerminal::Read_Key() {
-  if (final_key_ != 0) return final_key_;
-  for (;;) {
-    if (g.Stop_Signal) return Stop_Key();
-    if (g.Resized || g.Resumed) {
-      Handle_Events();
-      Repaint();
-    }
-    int key = decoder_.Next_Key(input_ended_);
-    if (key != Key_None) return key;
-    if (input_ended_) {
-      final_key_ = Key_End;
-      return Key_End;
-    }
-    struct pollfd fds[2] = {{in_fd_, POLLIN, 0}, {g.Wake_Pipe[0], POLLIN, 0}};
-    int timeout = decoder_.Has_Pending() ? Escape_Timeout_Ms : -1;
-    int ready = poll(fds, g.Wake_Pipe[0] >= 0 ? 2 : 1, timeout);
-    if (ready < 0) {
-      if (errno != EINTR) input_ended_ = true;
-      continue;
-    }
-    if (ready == 0) {
-      key = decoder_.Next_Key(true);
-      if (key != Key_None) return key;
-      continue;
-    }
-    if (g.Wake_Pipe[0] >= 0 && (fds[1].revents & POLLIN)) Drain_Wake();
-    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
-      char bytes[512];
-      ssize_t n = read(in_fd_, bytes, sizeof bytes);
-      if (n > 0) {
-        decoder_.Feed(std::string_view(bytes, static_cast<size_t>(n)));
-      } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-        input_ended_ = true;  // end of the pipe, or the terminal hung up
-      }
+    size.Columns = ws.ws_col;
+    size.Rows = ws.ws_row;
+    if (ws.ws_xpixel >= ws.ws_col && ws.ws_ypixel >= ws.ws_row) {
+      size.Cell_Width = ws.ws_xpixel / ws.ws_col;
+      size.Cell_Height = ws.ws_ypixel / ws.ws_row;
     }
   }
+  return size;
 }
 
-void LinuxTerminal::Discard_Typeahead() {
-  // Keys from a pipe or file are a script: none is dropped.
-  if (!input_is_tty_) return;
+bool PosixTerminal::Drop_Typeahead() {
+  if (!input_is_tty_) return false;
   tcflush(in_fd_, TCIFLUSH);
-  decoder_.Discard();
+  return true;
+}
+
+bool PosixTerminal::Answers_Queries() { return input_is_tty_ && isatty(out_fd_); }
+
+std::unique_ptr<TerminalSession> Native_Terminal(const TerminalStyle& style) {
+  return std::unique_ptr<TerminalSession>(new PosixTerminal(0, 1, style));
 }
 
 }  // namespace wirlo

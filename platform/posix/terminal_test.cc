@@ -22,7 +22,7 @@ class TerminalPipeTest : public ::testing::Test {
   TerminalPipeTest() {
     EXPECT_EQ(pipe(keys_), 0);
     EXPECT_EQ(pipe2(screen_, O_NONBLOCK), 0);
-    terminal.reset(new LinuxTerminal(keys_[0], screen_[1]));
+    terminal.reset(new PosixTerminal(keys_[0], screen_[1]));
     terminal->Start();
   }
   ~TerminalPipeTest() override {
@@ -46,7 +46,7 @@ class TerminalPipeTest : public ::testing::Test {
 
   int keys_[2] = {-1, -1};
   int screen_[2] = {-1, -1};
-  std::unique_ptr<LinuxTerminal> terminal;
+  std::unique_ptr<PosixTerminal> terminal;
 };
 
 TEST_F(TerminalPipeTest, KeysInOrderThenEndForever) {
@@ -127,7 +127,7 @@ TEST(TerminalGoneTest, AWriteFailingWithEioCountsAsAHangUp) {
   int keys[2];
   ASSERT_EQ(pipe(keys), 0);
   {
-    LinuxTerminal terminal(keys[0], slave);
+    PosixTerminal terminal(keys[0], slave);
     terminal.Start();
     ScreenGrid grid(80, 25);
     EXPECT_FALSE(terminal.Tick(grid));

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <cwchar>
 
 #include "platform/native_services.h"
 #include "platform/wide_text.h"
@@ -36,6 +37,18 @@ std::vector<std::string> Program_Arguments(int argc, char** argv) {
   for (int i = 1; i < count; ++i) args.push_back(Narrow(wide[i]));
   LocalFree(wide);
   return args;
+}
+
+std::vector<std::string> Process_Environment() {
+  std::vector<std::string> environment;
+  wchar_t* block = GetEnvironmentStringsW();
+  if (block == nullptr) return environment;
+  // "NAME=value" strings one after another, an empty one last. Those that
+  // start with "=" are the folders of the drives, not variables.
+  for (const wchar_t* entry = block; *entry != L'\0'; entry += wcslen(entry) + 1)
+    if (entry[0] != L'=') environment.push_back(Narrow(entry));
+  FreeEnvironmentStringsW(block);
+  return environment;
 }
 
 std::unique_ptr<FileSystem> Native_File_System() {
