@@ -1,15 +1,28 @@
 # The Debian package and the tar.gz of the programs, the manual pages, the
-# user's guide and the sample database: `cpack` in the build directory
-# (tools/package). The package installs under /usr.
+# user's guide, the menu entry and the sample database: `cpack` in the build
+# directory (tools/package). The package installs under /usr.
 
-# The sample database under the documentation, with PHOTO.DRV as a link to
-# the viewer, so `wirlo /usr/share/doc/wirlo/sample` shows its photos.
-set(wirlo_sample_docdir ${CMAKE_INSTALL_DOCDIR}/sample)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/sample-db/ DESTINATION ${wirlo_sample_docdir}
-  PATTERN PHOTO.DRV EXCLUDE)
-file(RELATIVE_PATH wirlo_viewer_link /${wirlo_sample_docdir} /${CMAKE_INSTALL_BINDIR}/wirlo-photo)
+# The programs stripped as Debian strips its own (dh_strip): without the
+# compilers' .comment notes either.
 install(CODE "
-  set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${wirlo_sample_docdir}/PHOTO.DRV\")
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program wirlo wirlo-photo wirlo-gedcom)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
+
+# The sample database among Wirlo's data (it is what the manual page's
+# example opens, not documentation, which minimal systems leave out), with
+# PHOTO.DRV as a link to the viewer, so `wirlo /usr/share/wirlo/sample`
+# shows its photos.
+set(wirlo_sample_dir ${CMAKE_INSTALL_DATADIR}/wirlo/sample)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/sample-db/ DESTINATION ${wirlo_sample_dir}
+  PATTERN PHOTO.DRV EXCLUDE)
+file(RELATIVE_PATH wirlo_viewer_link /${wirlo_sample_dir} /${CMAKE_INSTALL_BINDIR}/wirlo-photo)
+install(CODE "
+  set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${wirlo_sample_dir}/PHOTO.DRV\")
   file(REMOVE \"\${link}\")
   file(CREATE_LINK \"${wirlo_viewer_link}\" \"\${link}\" SYMBOLIC)
   message(STATUS \"Linking: \${link} -> ${wirlo_viewer_link}\")")
@@ -29,6 +42,28 @@ install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDI
 
 set(WIRLO_PACKAGE_MAINTAINER "Wirlo developers <wirlo@example.org>"
   CACHE STRING "The Maintainer field of the Debian package")
+
+# The tar.gz, unpacked anywhere, says at its top what it is and how to
+# start it (README) and under which licence it comes (LICENSE, the text of
+# docs/copyright without Debian's format).
+configure_file(${CMAKE_SOURCE_DIR}/docs/tarball/README.in ${CMAKE_BINARY_DIR}/tarball/README @ONLY)
+file(READ ${CMAKE_SOURCE_DIR}/docs/copyright wirlo_copyright)
+string(REGEX MATCH "\nCopyright: ([^\n]*)" wirlo_licence_holder "${wirlo_copyright}")
+set(wirlo_licence_holder "${CMAKE_MATCH_1}")
+string(REGEX MATCH "\nLicense: Expat\n( [^\n]*\n)+$" wirlo_licence "${wirlo_copyright}")
+string(REGEX REPLACE "^\nLicense: Expat\n" "" wirlo_licence "${wirlo_licence}")
+string(REPLACE "\n .\n" "\n\n" wirlo_licence "${wirlo_licence}")
+string(REGEX REPLACE "(^|\n) " "\\1" wirlo_licence "${wirlo_licence}")
+file(WRITE ${CMAKE_BINARY_DIR}/tarball/LICENSE
+  "Copyright (c) ${wirlo_licence_holder}\n\n${wirlo_licence}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/copyright)
+file(WRITE ${CMAKE_BINARY_DIR}/tarball/add-top-files.cmake "
+if(CPACK_GENERATOR STREQUAL \"TGZ\")
+  file(COPY \"${CMAKE_BINARY_DIR}/tarball/README\" \"${CMAKE_BINARY_DIR}/tarball/LICENSE\"
+    DESTINATION \"\${CPACK_TEMPORARY_INSTALL_DIRECTORY}\")
+endif()
+")
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_BINARY_DIR}/tarball/add-top-files.cmake)
 
 set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_PACKAGE_NAME wirlo)
