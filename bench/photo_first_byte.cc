@@ -158,10 +158,19 @@ double Time_One(const Candidate& c, const std::string& folder, const std::string
   return found;
 }
 
-std::string Flag(int argc, char** argv, const char* name) {
+// The value of --name=VALUE; a path made absolute, since the programs are
+// started in the picture's folder.
+std::string Flag(int argc, char** argv, const char* name, bool path = true) {
   const std::string prefix = std::string("--") + name + "=";
-  for (int i = 1; i < argc; ++i)
-    if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) == 0) return argv[i] + prefix.size();
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) != 0) continue;
+    const char* value = argv[i] + prefix.size();
+    char* absolute = path ? realpath(value, nullptr) : nullptr;
+    if (absolute == nullptr) return value;
+    std::string result = absolute;
+    free(absolute);
+    return result;
+  }
   return "";
 }
 
@@ -170,7 +179,7 @@ std::string Flag(int argc, char** argv, const char* name) {
 int main(int argc, char** argv) {
   const std::string viewer = Flag(argc, argv, "viewer"), trivial = Flag(argc, argv, "trivial");
   const std::string picture_path = Flag(argc, argv, "picture");
-  const std::string rounds_text = Flag(argc, argv, "rounds");
+  const std::string rounds_text = Flag(argc, argv, "rounds", false);
   const int rounds = rounds_text.empty() ? 20 : std::atoi(rounds_text.c_str());
   const size_t slash = picture_path.rfind('/');
   if (viewer.empty() || trivial.empty() || slash == std::string::npos || rounds < 1) {
