@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/status.h"
 
 namespace wirlo {
 
@@ -59,8 +60,8 @@ class NoteStream {
 };
 
 // Reads the whole data stream of the note that starts at first_block.
-// Returns 1 when NOTES2.DAT cannot be opened (no message), else 0.
-int Read_Note_Stream(FileSystem& files, uint16_t first_block, std::string& stream);
+// When NOTES2.DAT cannot be opened, says why (no message).
+Status Read_Note_Stream(FileSystem& files, uint16_t first_block, std::string& stream);
 
 }  // namespace wirlo
 

@@ -20,7 +20,10 @@ void NativePlatform::Protect_Names(const std::vector<std::string>& names) {
   services_->linux_platform.files.Protected_Names = names;
 }
 
-void NativePlatform::Start() { services_->linux_platform.terminal.Start(); }
+Status NativePlatform::Start() {
+  services_->linux_platform.terminal.Start();
+  return Status{};
+}
 
 void NativePlatform::Restore() { services_->linux_platform.terminal.Restore(); }
 
