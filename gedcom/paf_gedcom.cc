@@ -242,6 +242,13 @@ class Converter {
     }
     NoteStream stream(*notes_, first_block);
     person.Note_Lines = Note_Pad_Lines(stream);
+    if (!stream.Read_Status().Ok()) {
+      // A file that cannot be read is one that does not open, from here on.
+      notes_->Close();
+      person.Note_Lines.clear();
+      Note(person, first_block);
+      return;
+    }
     if (stream.Blocks_Read() == 0) {
       Problem("RIN", person.RIN,
               "note block " + std::to_string(first_block) + " is not in NOTES2.DAT; note left out");

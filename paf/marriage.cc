@@ -32,19 +32,23 @@ void Show_Open_Error(PafDatabase& db) {
 
 // Fills the table with the husband and wife words of records 1 to
 // MRIN_Count, reading the file in large chunks. Records past the end of the
-// file stay 0 and 0. Leaves the state at 2 when no buffer is available.
-void Load_Table(PafDatabase& db, ReadHandle& file) {
+// file stay 0 and 0. Leaves the state at 2 when no buffer is available, and
+// when a read fails: that is shown as the file not opening, and returned.
+Status Load_Table(PafDatabase& db, ReadHandle& file) {
   uint32_t count = db.MRIN_Count;
   std::unique_ptr<uint8_t[]> entries = db.memory.Obtain_Buffer(count * Couple_Width);
-  if (!entries) return;
+  if (!entries) return Status{};
   std::vector<uint8_t> chunk(Chunk_Records * Marriage_Record_Size);
   for (uint32_t first = 1; first <= count; first += Chunk_Records) {
     uint32_t n = count - first + 1 < Chunk_Records ? count - first + 1 : Chunk_Records;
     size_t length = 0;
-    if (!file.Read_At(first * Marriage_Record_Size, chunk.data(), n * Marriage_Record_Size, length)
-             .Ok() ||
-        length == 0)
-      break;
+    Status read =
+        file.Read_At(first * Marriage_Record_Size, chunk.data(), n * Marriage_Record_Size, length);
+    if (!read.Ok()) {
+      Show_Open_Error(db);
+      return read;
+    }
+    if (length == 0) break;
     for (uint32_t i = 0; i < n && i * Marriage_Record_Size < length; ++i) {
       uint8_t* entry = entries.get() + (first - 1 + i) * Couple_Width;
       size_t at = i * Marriage_Record_Size;
@@ -56,6 +60,7 @@ void Load_Table(PafDatabase& db, ReadHandle& file) {
   db.Couples.Entries = std::move(entries);
   db.Couples.Count = count;
   db.Couples.State = 1;
+  return Status{};
 }
 
 }  // namespace
@@ -124,7 +129,8 @@ Status Load_Couple(PafDatabase& db, uint16_t mrin, Couple& couple) {
       Show_Open_Error(db);
       return file.Open_Status();
     }
-    Load_Table(db, file);
+    Status loaded = Load_Table(db, file);
+    if (!loaded.Ok()) return loaded;
   }
   if (db.Couples.State == 1) {
     // MRIN_Count is fixed at start-up, so the table covers every MRIN here;

@@ -121,15 +121,22 @@ Status Lookup_Name_Token(PafDatabase& db, uint16_t pointer) {
     Show_Open_Error(db);
     return file.Open_Status();
   }
+  // A file that cannot be measured or read is one that does not open.
   int64_t length = -1;
   Status measured = file.Length(length);
-  if (!measured.Ok()) return measured;
+  if (!measured.Ok()) {
+    Show_Open_Error(db);
+    return measured;
+  }
   if (Record_End(pointer) > length) return Past_The_End();
   uint8_t token[Name_Token_Width] = {};
   size_t got = 0;
   Status read =
       file.Read_At(pointer * Name_Record_Size + Name_Token_Offset, token, sizeof token, got);
-  if (!read.Ok()) return read;
+  if (!read.Ok()) {
+    Show_Open_Error(db);
+    return read;
+  }
   if (got < sizeof token) return Past_The_End();
   db.Name_Token = Token_Text(token);
   return read;

@@ -48,7 +48,8 @@ bool NoteStream::Load_Block(uint16_t block) {
   // A block at or past the end of the file reads as nothing and ends the
   // stream, so the file is not measured: one read per block is the cost.
   size_t got = 0;
-  if (!file_->Read_At(offset, block_, sizeof block_, got).Ok() || got == 0) return false;
+  read_ = file_->Read_At(offset, block_, sizeof block_, got);
+  if (!read_.Ok() || got == 0) return false;
   ++blocks_read_;
   link_ = Word_At(block_, sizeof block_, 0);
   data_length_ = Note_Data_Size;
@@ -88,7 +89,7 @@ Status Read_Note_Stream(FileSystem& files, uint16_t first_block, std::string& st
   if (!file.Is_Open()) return file.Open_Status();
   NoteStream note(file, first_block);
   for (int c = note.Next(); c >= 0; c = note.Next()) stream.push_back(static_cast<char>(c));
-  return Status{};
+  return note.Read_Status();
 }
 
 }  // namespace wirlo

@@ -105,6 +105,10 @@ Status Print_Note_Pad(PafDatabase& db, uint16_t rin) {
     }
     NoteStream stream(file, person.Note_Pointer);
     lines = Note_Pad_Lines(stream);
+    if (!stream.Read_Status().Ok()) {
+      Show_Open_Error(db);
+      return stream.Read_Status();
+    }
   }
   for (const std::string& line : lines) db.host.Print_Line(line);
   return Status{};
@@ -134,6 +138,10 @@ Status Find_In_Notes(PafDatabase& db, std::string_view text) {
       }
       NoteStream stream(file, person.Note_Pointer);
       lines = Search_Lines(stream);
+      if (!stream.Read_Status().Ok()) {
+        Show_Open_Error(db);
+        return stream.Read_Status();
+      }
     }
     Print_Matches(db, rin, person, lines, search);
   }

@@ -37,13 +37,21 @@ struct timespec Change_Time(const struct stat& st) {
 #endif
 }
 
-// open(2), again when a signal cut it short; the Status says why it failed.
-Status Open_Path(const std::string& path, int flags, mode_t mode, int& fd) {
+// open(2), again when a signal cut it short; 0, or the error number.
+int Open_Path(const std::string& path, int flags, mode_t mode, int& fd) {
   for (;;) {
     fd = open(path.c_str(), flags, mode);
-    if (fd >= 0) return Status{};
-    if (errno != EINTR) return Errno_Status(errno);
+    if (fd >= 0) return 0;
+    if (errno != EINTR) return errno;
   }
+}
+
+// Ok when fd is a regular file, st its status; else why it is none.
+Status Check_Regular(int fd, struct stat& st) {
+  if (fstat(fd, &st) != 0) return Errno_Status(errno);
+  if (S_ISDIR(st.st_mode)) return Errno_Status(EISDIR);
+  if (!S_ISREG(st.st_mode)) return Not_Regular_File();
+  return Status{};
 }
 
 // The log's system side: write(2), with the fatal signals, whose handlers
@@ -101,15 +109,8 @@ std::string Find_Dos_Name(const std::string& name) {
 }
 
 Status Open_Regular_File(const std::string& path, int& fd, struct stat& st) {
-  Status opened = Open_Path(path, Read_Flags, 0, fd);
-  if (!opened.Ok()) return opened;
-  Status kind;
-  if (fstat(fd, &st) != 0)
-    kind = Errno_Status(errno);
-  else if (S_ISDIR(st.st_mode))
-    kind = Errno_Status(EISDIR);
-  else if (!S_ISREG(st.st_mode))
-    kind = Not_Regular_File();
+  if (int error = Open_Path(path, Read_Flags, 0, fd)) return Errno_Status(error);
+  Status kind = Check_Regular(fd, st);
   if (!kind.Ok()) {
     close(fd);
     fd = -1;
@@ -169,45 +170,92 @@ std::string PosixFileSystem::Find_Path(const std::string& name) {
   return found.empty() ? "" : parts.first + found;
 }
 
-Status PosixFileSystem::Open_Regular(const std::string& path, int& fd, struct stat& st) {
-  if (Open_Hook) Open_Hook(path, Read_Flags);
-  return Open_Regular_File(path, fd, st);
+Status PosixFileSystem::Open_Checked(const std::string& path, int& fd, struct stat& st,
+                                     bool& link) {
+  int error = ELOOP;
+  if (!link) {
+    // Linux and macOS refuse a link in the last part with ELOOP, FreeBSD
+    // with EMLINK: that one is opened through.
+    if (Open_Hook) Open_Hook(path, Read_Flags | O_NOFOLLOW);
+    error = Open_Path(path, Read_Flags | O_NOFOLLOW, 0, fd);
+    link = error == ELOOP || error == EMLINK;
+  }
+  if (link) {
+    if (Open_Hook) Open_Hook(path, Read_Flags);
+    error = Open_Path(path, Read_Flags, 0, fd);
+  }
+  if (error != 0) return Errno_Status(error);
+  Status kind = Check_Regular(fd, st);
+  if (!kind.Ok()) {
+    close(fd);
+    fd = -1;
+  }
+  return kind;
+}
+
+void PosixFileSystem::Note_Open(int fd, const std::string& name, bool record) {
+  if (static_cast<size_t>(fd) >= opened_.size()) opened_.resize(fd + 1);
+  Opened& o = opened_[fd];
+  o.Open = true;
+  o.Record = record;
+  o.Name.assign(name);
+}
+
+void PosixFileSystem::Forget(int handle) {
+  if (handle < 0 || static_cast<size_t>(handle) >= opened_.size() || !opened_[handle].Open) return;
+  resolved_.erase(opened_[handle].Name);
 }
 
 Status PosixFileSystem::Open_Read(const std::string& name, int& handle) {
-  return Open_Found(name, true, handle);
+  return Open_Found(name, true, false, handle);
 }
 
-Status PosixFileSystem::Open_Found(const std::string& name, bool record, int& fd) {
+Status PosixFileSystem::Open_Found(const std::string& name, bool record, bool look, int& fd) {
   fd = -1;
   struct stat st;
   auto cached = resolved_.find(name);
   if (cached != resolved_.end()) {
-    Status opened = Open_Regular(cached->second.Path, fd, st);
-    if (opened.Ok()) {
-      // Marked once, when first opened for reading.
-      if (record && !cached->second.Recorded) {
-        read_files_.insert(Identity_Of(st));
-        cached->second.Recorded = true;
+    Resolved& found = cached->second;
+    if (found.Checked && !look && (found.Recorded || !record)) {
+      // Checked before and no link: what else the name can lead to now
+      // shows in the read (see Read_At), so no fstat is made.
+      if (Open_Hook) Open_Hook(found.Path, Read_Flags | O_NOFOLLOW);
+      if (Open_Path(found.Path, Read_Flags | O_NOFOLLOW, 0, fd) == 0) {
+        Note_Open(fd, name, record);
+        return Status{};
       }
-      return opened;
+    } else if (Open_Checked(found.Path, fd, st, found.Link).Ok()) {
+      // Marked once, when first opened for reading.
+      if (record && !found.Recorded) {
+        read_files_.insert(Identity_Of(st));
+        found.Recorded = true;
+      }
+      found.Checked = !found.Link;
+      Note_Open(fd, name, record);
+      return Status{};
     }
     resolved_.erase(cached);  // renamed, removed or replaced since: look again
   }
   std::string path = Find_Path(name);
   if (path.empty()) return Errno_Status(ENOENT);
-  Status opened = Open_Regular(path, fd, st);
+  bool link = false;
+  Status opened = Open_Checked(path, fd, st, link);
   if (!opened.Ok()) return opened;
   if (record) read_files_.insert(Identity_Of(st));
   if (resolved_.size() > 64) resolved_.clear();
-  resolved_[name] = Resolved{path, record};
+  resolved_[name] = Resolved{path, record, !link, link};
+  Note_Open(fd, name, record);
   return opened;
 }
 
 Status PosixFileSystem::File_Length(int handle, int64_t& length) {
   length = -1;
   struct stat st;
-  if (fstat(handle, &st) != 0) return Errno_Status(errno);
+  Status kind = Check_Regular(handle, st);
+  if (!kind.Ok()) {
+    Forget(handle);
+    return kind;
+  }
   length = static_cast<int64_t>(st.st_size);
   return Status{};
 }
@@ -216,25 +264,46 @@ Status PosixFileSystem::Read_At(int handle, uint32_t offset, void* buffer, size_
                                 size_t& got) {
   char* p = static_cast<char*>(buffer);
   got = 0;
+  Status read;
   while (got < count) {
     ssize_t n = pread(handle, p + got, count - got, static_cast<off_t>(offset) + got);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return Errno_Status(errno);
+    if (n < 0) {
+      read = Errno_Status(errno);
+      break;
+    }
     if (n == 0) break;  // end of file
     got += static_cast<size_t>(n);
   }
-  return Status{};
+  if (read.Ok() && got == count) return read;
+  // A FIFO (ESPIPE), a directory (EISDIR) or a file replaced or cut short
+  // since it was checked: the name may lead elsewhere now, so the file is
+  // checked again, and a name that leads to no regular file any more is
+  // looked up afresh next time.
+  struct stat st;
+  Status kind = Check_Regular(handle, st);
+  if (!kind.Ok()) {
+    Forget(handle);
+    got = 0;
+    return kind;
+  }
+  if (static_cast<size_t>(handle) < opened_.size() && opened_[handle].Record)
+    read_files_.insert(Identity_Of(st));
+  return read;
 }
 
 void PosixFileSystem::Close(int handle) {
-  if (handle >= 0) close(handle);
+  if (handle < 0) return;
+  if (static_cast<size_t>(handle) < opened_.size()) opened_[handle].Open = false;
+  close(handle);
 }
 
 bool PosixFileSystem::Exists(const std::string& name) {
-  // Only a look: the log may still replace a file asked about here.
+  // Only a look: the log may still replace a file asked about here. No read
+  // follows, so the file is checked with fstat whatever is known of it.
   int fd;
-  if (!Open_Found(name, false, fd).Ok()) return false;
-  close(fd);
+  if (!Open_Found(name, false, true, fd).Ok()) return false;
+  Close(fd);
   return true;
 }
 
@@ -255,7 +324,16 @@ bool PosixFileSystem::Is_Protected(const std::string& path) {
     // A new file, unless a dangling link would create its target elsewhere.
     return lstat(path.c_str(), &st) == 0;
   }
-  if (read_files_.count(Identity_Of(st))) return true;
+  FileIdentity id = Identity_Of(st);
+  if (read_files_.count(id)) return true;
+  // A file read through a name since replaced by another, unchecked: the
+  // names read lead there now.
+  for (const auto& found : resolved_) {
+    struct stat now;
+    if (found.second.Recorded && stat(found.second.Path.c_str(), &now) == 0 &&
+        Identity_Of(now) == id)
+      return true;
+  }
   // A link may lead to a database file under another name.
   char real[4096];
   if (realpath(path.c_str(), real) == nullptr) return false;
@@ -274,8 +352,7 @@ Status PosixFileSystem::Create_Text(const std::string& name, std::unique_ptr<Tex
   constexpr int Flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK;
   if (Open_Hook) Open_Hook(path, Flags);
   int fd;
-  Status opened = Open_Path(path, Flags, 0644, fd);
-  if (!opened.Ok()) return opened;
+  if (int error = Open_Path(path, Flags, 0644, fd)) return Errno_Status(error);
   int flags = fcntl(fd, F_GETFL);
   if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
     Status failed = Errno_Status(errno);

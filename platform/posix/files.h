@@ -1,6 +1,10 @@
 // The file seam over POSIX calls. Files are found by their DOS names
-// (platform/dos_name.h), opened O_RDONLY, read with pread; the log is the
-// one file ever written.
+// (platform/dos_name.h), opened O_RDONLY and without waiting, read with
+// pread; the log is the one file ever written. A name is checked with
+// fstat the first time it is opened in a run; from then on a lookup is
+// open (O_NOFOLLOW), pread and close, and a read that fails or comes up
+// short, which is what a FIFO, a directory or a file replaced or cut short
+// gives, checks it again.
 #ifndef WIRLO_PLATFORM_POSIX_FILES_H_
 #define WIRLO_PLATFORM_POSIX_FILES_H_
 
@@ -46,9 +50,15 @@ class PosixFileSystem : public FileSystem {
   Status Create_Text(const std::string& name, std::unique_ptr<TextFile>& file) override;
 
  private:
-  // Open_Read; record adds the file to those Create_Text never replaces.
-  Status Open_Found(const std::string& name, bool record, int& fd);
-  Status Open_Regular(const std::string& path, int& fd, struct stat& st);
+  // Open_Read; record adds the file to those Create_Text never replaces;
+  // look checks it with fstat even when it was checked before.
+  Status Open_Found(const std::string& name, bool record, bool look, int& fd);
+  // Opens path and checks with fstat that it is a regular file; link says
+  // whether its last part is a link (found out unless known).
+  Status Open_Checked(const std::string& path, int& fd, struct stat& st, bool& link);
+  void Note_Open(int fd, const std::string& name, bool record);
+  // Drops what is known of the name the descriptor was opened by.
+  void Forget(int handle);
   bool Is_Protected(const std::string& path);
 
   // Find_Dos_Name, keeping the names of a directory while it stays
@@ -59,9 +69,20 @@ class PosixFileSystem : public FileSystem {
   struct Resolved {
     std::string Path;
     bool Recorded = false;  // in read_files_ already
+    // Found a regular file by an fstat in this run, and no link: opened
+    // again with O_NOFOLLOW and no fstat, until a read says otherwise.
+    bool Checked = false;
+    bool Link = false;  // the last part is a link: checked at every open
   };
   // DOS name -> path found for it, so a repeated lookup is one open().
   std::map<std::string, Resolved> resolved_;
+  // What each open descriptor was opened as, by descriptor.
+  struct Opened {
+    bool Open = false;
+    bool Record = false;
+    std::string Name;  // the DOS name, a key of resolved_
+  };
+  std::vector<Opened> opened_;
 
   // The entries of a directory as read when its change time was Changed.
   struct Listing {

@@ -268,6 +268,85 @@ TEST_F(PosixFilesTest, OnlyRegularFilesAreRead) {
   EXPECT_EQ(Contents(dir.File("NOTES2.DAT")), "<none>");
 }
 
+// A file checked with fstat at its first open is opened again with
+// O_NOFOLLOW and read without one: whatever has taken its name since shows
+// in that lookup's own open or read, and never passes for the file.
+TEST_F(PosixFilesTest, WhatTakesACheckedFilesNameShowsInTheLookup) {
+  const std::string bytes = "0123456789abcdef";
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> replace;
+    Fault open, read;
+    const char* read_back;
+  } cases[] = {
+      {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, Fault::None,
+       Fault::Not_Regular, ""},
+      {"directory", [](const std::string& p) { ASSERT_EQ(mkdir(p.c_str(), 0755), 0); }, Fault::None,
+       Fault::Not_Regular, ""},
+      {"link to a device",
+       [](const std::string& p) { ASSERT_EQ(symlink("/dev/zero", p.c_str()), 0); },
+       Fault::Not_Regular, Fault::None, ""},
+      {"link to a file",
+       [this](const std::string& p) {
+         dir.Write("other.dat", "through the link");
+         ASSERT_EQ(symlink("other.dat", p.c_str()), 0);
+       },
+       Fault::None, Fault::None, "through the link"},
+      {"another file",
+       [this](const std::string& p) { dir.Write(p.substr(p.rfind('/') + 1), "new"); }, Fault::None,
+       Fault::None, "new"},
+      {"nothing", [](const std::string&) {}, Fault::Not_Found, Fault::None, ""},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string name = "CASE" + std::to_string(++n) + ".DAT";
+    dir.Write(name, bytes);
+    EXPECT_EQ(Contents(dir.File(name)), bytes);
+    opens.clear();
+    EXPECT_EQ(Contents(dir.File(name)), bytes);
+    ASSERT_EQ(opens.size(), 1u);
+    EXPECT_NE(opens[0].flags & O_NOFOLLOW, 0);
+    ASSERT_EQ(unlink(dir.File(name).c_str()), 0);
+    c.replace(dir.File(name));
+    ReadHandle h(files, dir.File(name));
+    EXPECT_EQ(h.Open_Status().Kind, c.open);
+    if (!h.Is_Open()) continue;
+    char buffer[16];
+    size_t got = 99;
+    EXPECT_EQ(h.Read_At(0, buffer, sizeof buffer, got).Kind, c.read);
+    EXPECT_EQ(std::string(buffer, got), c.read_back);
+    h.Close();
+    // What is no file is refused at the open from then on.
+    if (c.read != Fault::None) {
+      ReadHandle again(files, dir.File(name));
+      EXPECT_EQ(again.Open_Status().Kind, Fault::Not_Regular);
+    }
+  }
+  // A file cut short reads as far as it goes.
+  dir.Write("CUT.DAT", bytes);
+  EXPECT_EQ(Contents(dir.File("CUT.DAT")), bytes);
+  ASSERT_EQ(truncate(dir.File("CUT.DAT").c_str(), 3), 0);
+  ReadHandle cut(files, dir.File("CUT.DAT"));
+  char buffer[16];
+  size_t got = 0;
+  EXPECT_TRUE(cut.Read_At(0, buffer, sizeof buffer, got).Ok());
+  EXPECT_EQ(std::string(buffer, got), "012");
+}
+
+// A file read under a name that another file has taken since is still one
+// the log must not replace, by any name that leads to it.
+TEST_F(PosixFilesTest, LogNeverReplacesAFileThatTookTheNameOfOneRead) {
+  dir.Write("photo.gif", "first");
+  EXPECT_EQ(Contents(dir.File("photo.gif")), "first");
+  dir.Write("new.gif", "second");
+  ASSERT_EQ(rename(dir.File("new.gif").c_str(), dir.File("photo.gif").c_str()), 0);
+  EXPECT_EQ(Contents(dir.File("photo.gif")), "second");
+  ASSERT_EQ(link(dir.File("photo.gif").c_str(), dir.File("other.log").c_str()), 0);
+  EXPECT_EQ(Create(dir.File("other.log")), nullptr);
+  EXPECT_EQ(dir.Read("photo.gif"), "second");
+}
+
 TEST_F(PosixFilesTest, LogRefusesDatabaseNamesAFifoNobodyReadsAndADanglingLink) {
   // Database names whether or not such a file exists, in any case.
   for (const char* name : {"notes2.dat", "NOTES2.DAT", "Marr2.Dat", "sub/../name2.dat"}) {

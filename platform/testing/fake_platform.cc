@@ -121,7 +121,21 @@ Status FakeFileSystem::Open_Read(const std::string& name, int& handle) {
   std::string stored = Find(name);
   if (!stored.empty() && unopenable.count(stored))
     return Failure(Fault::Permission, "Permission denied");
-  return ForwardingFileSystem::Open_Read(name, handle);
+  Status opened = ForwardingFileSystem::Open_Read(name, handle);
+  if (opened.Ok() && unreadable.count(stored)) unreadable_handles_.insert(handle);
+  return opened;
+}
+
+Status FakeFileSystem::Read_At(int handle, uint32_t offset, void* buffer, size_t count,
+                               size_t& got) {
+  got = 0;
+  if (unreadable_handles_.count(handle)) return Failure(Fault::Io, "Input/output error");
+  return ForwardingFileSystem::Read_At(handle, offset, buffer, count, got);
+}
+
+void FakeFileSystem::Close(int handle) {
+  unreadable_handles_.erase(handle);
+  ForwardingFileSystem::Close(handle);
 }
 
 bool FakeFileSystem::Exists(const std::string& name) {

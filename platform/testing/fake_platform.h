@@ -58,6 +58,8 @@ class FakeFileSystem : public ForwardingFileSystem {
   std::map<std::string, int>& open_count = memory_.open_count;
   // Names (as stored) whose opens fail although they exist.
   std::set<std::string> unopenable;
+  // Names (as stored) that open but whose reads fail.
+  std::set<std::string> unreadable;
   // When set, Create_Text fails for every name.
   bool fail_create = false;
   // When 0 or more: a created text file accepts that many more bytes in all,
@@ -70,8 +72,13 @@ class FakeFileSystem : public ForwardingFileSystem {
   std::string Find(const std::string& name) const { return memory_.Find(name); }
 
   Status Open_Read(const std::string& name, int& handle) override;
+  Status Read_At(int handle, uint32_t offset, void* buffer, size_t count, size_t& got) override;
+  void Close(int handle) override;
   bool Exists(const std::string& name) override;
   Status Create_Text(const std::string& name, std::unique_ptr<TextFile>& file) override;
+
+ private:
+  std::set<int> unreadable_handles_;
 };
 
 // Keys typed in advance. When they run out, Read_Key returns Key_End.
