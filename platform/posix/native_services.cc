@@ -7,7 +7,7 @@
 
 #include "platform/posix/clock.h"
 #include "platform/posix/files.h"
-#include "platform/posix/system_error.h"
+#include "platform/status.h"
 
 extern char** environ;
 
