@@ -1,9 +1,12 @@
 #include "platform/native_services.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include "platform/posix/clock.h"
 #include "platform/posix/files.h"
@@ -29,6 +32,24 @@ std::unique_ptr<FileSystem> Native_File_System() {
 }
 
 std::unique_ptr<Clock> Native_Clock() { return std::unique_ptr<Clock>(new PosixClock); }
+
+Status List_Folder(const std::string& folder, std::vector<std::string>& entries) {
+  entries.clear();
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return Errno_Status(errno);
+  for (;;) {
+    errno = 0;
+    struct dirent* entry = readdir(dir);
+    if (entry == nullptr) break;
+    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+      entries.push_back(entry->d_name);
+  }
+  // readdir() gives null at the end and on an error; only the error sets errno.
+  Status status = Errno_Status(errno);
+  closedir(dir);
+  if (!status.Ok()) entries.clear();
+  return status;
+}
 
 const char* Folder_Separators() { return "/"; }
 
