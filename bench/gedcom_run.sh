@@ -27,9 +27,12 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/wirlo-gedcom-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export SOURCE_DATE_EPOCH=0
 
-# The same database without its pictures.
+# The same database without its pictures: the files themselves, not links,
+# which the file layer would check at every open.
 mkdir "$work/bare"
-for f in INDIV2.DAT MARR2.DAT NAME2.DAT NOTES2.DAT; do ln -s "$database/$f" "$work/bare/$f"; done
+for f in INDIV2.DAT MARR2.DAT NAME2.DAT NOTES2.DAT; do
+  ln "$database/$f" "$work/bare/$f" 2>/dev/null || cp "$database/$f" "$work/bare/$f"
+done
 
 out="$work/max.ged"
 "$binary" "$database" -o "$out"

@@ -47,8 +47,7 @@ struct Candidate {
 const char* const Symbols_Marker = "\x1b\\[2J\x1b\\[[1-9]";
 
 // Every mode of the viewer, its names after prefix.
-void Add_Modes(const std::string& viewer, const std::string& prefix,
-               std::vector<Candidate>& all) {
+void Add_Modes(const std::string& viewer, const std::string& prefix, std::vector<Candidate>& all) {
   auto mode = [](const char* name) { return std::string("WIRLO_PHOTO_MODE=") + name; };
   const std::vector<Candidate> modes = {
       {"kitty", viewer, {mode("kitty")}, std::regex("\x1b_G")},
@@ -119,8 +118,8 @@ double Time_One(const Candidate& c, const std::string& folder, const std::string
 
   const double start = Now_Ms();
   pid_t pid = -1;
-  int spawned = posix_spawn(&pid, c.Program.c_str(), &actions, &attributes, argv.data(),
-                            envp.data());
+  int spawned =
+      posix_spawn(&pid, c.Program.c_str(), &actions, &attributes, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   close(slave_fd);

@@ -14,7 +14,6 @@
 //   nothing: the cost of the setup alone.
 //   wirlo_bench --list                        the workload names and what they are
 #include <benchmark/benchmark.h>
-
 #include <errno.h>
 #include <unistd.h>
 
