@@ -134,13 +134,20 @@ def fmt(value, pattern="%.1f"):
     return "n/a" if value is None else pattern % value
 
 
+# The stat calls the file layer may make for a file the first time it is
+# opened in a run: its DOS name found (the folder and the name), the file
+# checked, its length.
+FIRST_OPEN_STATS = 4
+
+
 def model_calls(results):
-    """{workload: (opens, failed, reads, closes)} the program asked for."""
+    """{workload: (opens, failed, reads, closes, files first opened)} the
+    program asked for."""
     model = {}
     for line in (read(os.path.join(results, "model.txt")) or "").splitlines():
         fields = line.split("\t")
-        if len(fields) >= 5:
-            model[fields[0]] = tuple(int(f) for f in fields[1:5])
+        if len(fields) >= 8:
+            model[fields[0]] = tuple(int(f) for f in fields[1:5] + fields[7:8])
     return model
 
 
@@ -189,8 +196,10 @@ def tables(results):
                  "call, other is everything but the file calls and write. The model is "
                  "one open, pread and close per record looked up, one pread per note "
                  "block, one call (a failed open or a stat) per name that is not there, "
-                 "no other stat: the calls the program asked for, as the recording "
-                 "wrapper saw them:")
+                 "and no other stat but at most %d for each file the workload is the first "
+                 "to open (its name found and the file checked, once a run): the calls "
+                 "the program asked for, as the recording wrapper saw them:" %
+                 FIRST_OPEN_STATS)
     lines.append("")
     lines.append("| Workload | openat (failed) | pread64 | close | stat | write | other | "
                  "model open (failed) / pread / close | calls = model |")
@@ -207,11 +216,13 @@ def tables(results):
         if m is None:
             shown, same = "n/a", "n/a"
         else:
-            m_opens, m_failed, m_reads, m_closes = m
+            m_opens, m_failed, m_reads, m_closes, first = m
             shown = "%d (%d) / %d / %d" % (m_opens + m_failed, m_failed, m_reads, m_closes)
-            # A name that is not there may cost a stat instead of a failed open.
-            same = "yes" if (opens - errors, preads, closes, errors + stats) == (
-                m_opens, m_reads, m_closes, m_failed) else "no"
+            # A name that is not there may cost a stat instead of a failed
+            # open; a file first opened is checked once.
+            checks = errors + stats - m_failed
+            same = "yes" if (opens - errors, preads, closes) == (m_opens, m_reads, m_closes) \
+                and 0 <= checks <= FIRST_OPEN_STATS * first else "no"
         lines.append("| %s | %d (%d) | %d | %d | %d | %d | %d | %s | %s |" %
                      (name, opens, errors, preads, closes, stats, writes, other, shown, same))
     lines.append("")

@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,13 @@ const FileCalls& Recorded(const Workload& w) {
   session->Restart_Log(*app);
   if (!Run_Once(*app, w)) std::fprintf(stderr, "wirlo_bench: %s: the key script ran out\n", w.Name);
   app.reset();  // closes the log, so every byte has been counted
+  std::set<int32_t> opened_before, opened_after;
+  for (size_t i = 0; i < calls.Calls.size(); ++i) {
+    const FileCall& call = calls.Calls[i];
+    if (call.What == FileCall::Open && !call.Failed)
+      (i < start ? opened_before : opened_after).insert(call.File);
+  }
+  for (int32_t file : opened_after) calls.First_Opened += opened_before.count(file) ? 0 : 1;
   calls.Calls.erase(calls.Calls.begin(), calls.Calls.begin() + static_cast<long>(start));
   return calls;
 }
@@ -249,16 +257,17 @@ int Run_Rounds(int rounds, const std::string& only) {
 }
 
 // The calls each workload asks for: workload, opens, failed opens, reads,
-// closes, length queries, log bytes (tab-separated).
+// closes, length queries, log bytes, files first opened (tab-separated).
 int Print_Model() {
   for (const Workload& w : Workloads()) {
     const FileCalls& calls = Recorded(w);
     const CallTally t = Tally(calls);
-    std::printf("%s\t%llu\t%llu\t%llu\t%llu\t%llu\t%llu\n", w.Name,
+    std::printf("%s\t%llu\t%llu\t%llu\t%llu\t%llu\t%llu\t%llu\n", w.Name,
                 static_cast<unsigned long long>(t.Opens), static_cast<unsigned long long>(t.Failed),
                 static_cast<unsigned long long>(t.Reads), static_cast<unsigned long long>(t.Closes),
                 static_cast<unsigned long long>(t.Lengths),
-                static_cast<unsigned long long>(calls.Log_Bytes));
+                static_cast<unsigned long long>(calls.Log_Bytes),
+                static_cast<unsigned long long>(calls.First_Opened));
   }
   return 0;
 }
