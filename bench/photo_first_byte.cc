@@ -10,13 +10,16 @@
 // --before times another build of the viewer in the same rounds (its runs
 // named before_MODE); --old-viewer a viewer that draws only symbols, by
 // COLORTERM or TERM (old_24, old_256). Prints one line per run: round,
-// name, milliseconds (tab-separated).
+// name, milliseconds to the first picture byte, and the processor time the
+// program took in all its threads, user and system, in milliseconds
+// (tab-separated).
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -81,10 +84,15 @@ double Now_Ms() {
       .count();
 }
 
+double Ms(const struct timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; }
+
 // Starts the candidate on a new pseudo-terminal as its controlling terminal
 // and returns the milliseconds to its marker, then presses a key and waits
-// for it to end; -1 when it failed or took over ten seconds.
-double Time_One(const Candidate& c, const std::string& folder, const std::string& picture) {
+// for it to end; -1 when it failed or took over ten seconds. cpu is the
+// processor time it took.
+double Time_One(const Candidate& c, const std::string& folder, const std::string& picture,
+                double& cpu) {
+  cpu = 0;
   int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return -1;
   const std::string slave = ptsname(master);
@@ -152,7 +160,9 @@ double Time_One(const Candidate& c, const std::string& folder, const std::string
   }
   if (!key_sent) kill(pid, SIGKILL);
   int status = 0;
-  waitpid(pid, &status, 0);
+  struct rusage usage = {};
+  wait4(pid, &status, 0, &usage);
+  cpu = Ms(usage.ru_utime) + Ms(usage.ru_stime);
   close(master);
   return found;
 }
@@ -198,12 +208,13 @@ int main(int argc, char** argv) {
     for (const Candidate& c : candidates) order.push_back(&c);
     std::shuffle(order.begin(), order.end(), shuffle);
     for (const Candidate* c : order) {
-      const double ms = Time_One(*c, folder, picture);
+      double cpu = 0;
+      const double ms = Time_One(*c, folder, picture, cpu);
       if (ms < 0) {
         std::fprintf(stderr, "photo_first_byte: %s gave no picture\n", c->Name.c_str());
         return 1;
       }
-      if (round > 0) std::printf("%d\t%s\t%.3f\n", round, c->Name.c_str(), ms);
+      if (round > 0) std::printf("%d\t%s\t%.3f\t%.3f\n", round, c->Name.c_str(), ms, cpu);
     }
   }
   return 0;

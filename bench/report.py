@@ -307,7 +307,7 @@ def gedcom_table(results):
 
 def photo_table(results):
     """The viewer's start to its first picture byte, or None when not measured."""
-    timed = rounds(os.path.join(results, "photo-rounds.txt"), 1)
+    timed = rounds(os.path.join(results, "photo-rounds.txt"), 2)
     if not timed:
         return None
     model, cpus, _ = machine()
@@ -318,16 +318,18 @@ def photo_table(results):
         "The sample's RIN12.GIF on a pseudo-terminal of 80 x 25 cells of 10 x 20 pixels, "
         "from the start of the program to the first byte of its picture, beside a "
         "trivial program's start to its first byte; each once a round in a new random "
-        "order, medians of the rounds and of the per-round ratios:",
+        "order, medians of the rounds and of the per-round ratios, and the processor "
+        "time of the whole run (all threads, user and system):",
         "",
-        "| Mode | median ms | / trivial | range of the rounds |",
-        "|---|---:|---:|---:|",
+        "| Mode | median ms | / trivial | range of the rounds | processor ms |",
+        "|---|---:|---:|---:|---:|",
     ]
     for name in sorted(timed):
         ms = median([v[0] for v in timed[name].values()])
+        cpu = median([v[1] for v in timed[name].values()])
         ratio, ratios = per_round(timed, name, "trivial")
-        lines.append("| %s | %s | %s | %s |" %
-                     (name, fmt(ms, "%.2f"), fmt(ratio, "%.1fx"), spread(ratios, "%.1f")))
+        lines.append("| %s | %s | %s | %s | %s |" % (name, fmt(ms, "%.2f"), fmt(ratio, "%.1fx"),
+                                                     spread(ratios, "%.1f"), fmt(cpu, "%.1f")))
     return "\n".join(lines)
 
 
