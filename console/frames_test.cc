@@ -223,8 +223,8 @@ TEST_F(FramesTest, AskTextScrollsALongReplyInsideTheFrame) {
       {"the field's width", letters.substr(0, 37), letters.substr(1, 36) + " ", 56,
        letters.substr(0, 37)},
       {"past 41 refused", letters, letters.substr(5, 36) + " ", 56, letters.substr(0, 41)},
-      {"backspace scrolls back", letters.substr(0, 40) + "\b\b\b\b\b",
-       letters.substr(0, 35) + "  ", 55, letters.substr(0, 35)},
+      {"backspace scrolls back", letters.substr(0, 40) + "\b\b\b\b\b", letters.substr(0, 35) + "  ",
+       55, letters.substr(0, 35)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -9,9 +9,9 @@ bool Is_Dos_Program(const ReadBytesAt& read) {
   const bool mz = (head[0] == 'M' && head[1] == 'Z') || (head[0] == 'Z' && head[1] == 'M');
   if (!mz) return false;
   if (got < sizeof head) return true;
-  const uint64_t pe_offset = static_cast<uint64_t>(head[0x3C]) | static_cast<uint64_t>(head[0x3D]) << 8 |
-                             static_cast<uint64_t>(head[0x3E]) << 16 |
-                             static_cast<uint64_t>(head[0x3F]) << 24;
+  const uint64_t pe_offset =
+      static_cast<uint64_t>(head[0x3C]) | static_cast<uint64_t>(head[0x3D]) << 8 |
+      static_cast<uint64_t>(head[0x3E]) << 16 | static_cast<uint64_t>(head[0x3F]) << 24;
   uint8_t signature[4];
   if (read(pe_offset, signature, sizeof signature) != sizeof signature) return true;
   return !(signature[0] == 'P' && signature[1] == 'E' && signature[2] == 0 && signature[3] == 0);

@@ -41,7 +41,12 @@ TEST(DosProgram, TellsDosProgramsFromOthers) {
       {"PE header cut short", Program_Bytes("MZ", 0x200, false, 0x200) + "PE", true},
       {"short MZ file", "MZ\x90\x00", true},
       {"script", "#!/bin/sh\nexit 0\n", false},
-      {"ELF program", std::string("\x7f" "ELF\x02\x01\x01", 7) + std::string(100, '\0'), false},
+      {"ELF program",
+       std::string("\x7f"
+                   "ELF\x02\x01\x01",
+                   7) +
+           std::string(100, '\0'),
+       false},
       {"empty file", "", false},
       {"one byte", "M", false},
   };
