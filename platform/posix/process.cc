@@ -1,7 +1,6 @@
 #include "platform/posix/process.h"
 
 #include <errno.h>
-#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -24,18 +23,15 @@ namespace {
 // without waiting, so a FIFO cannot hold the program.
 bool Startable(const std::string& path) {
   if (access(path.c_str(), X_OK) != 0) return false;
-  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
+  int fd;
   struct stat st;
-  bool startable = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if (startable) {
-    startable = !Is_Dos_Program([fd](uint64_t offset, uint8_t* buffer, size_t size) -> size_t {
-      ssize_t n = pread(fd, buffer, size, static_cast<off_t>(offset));
-      return n > 0 ? static_cast<size_t>(n) : 0;
-    });
-  }
+  if (!Open_Regular_File(path, fd, st).Ok()) return false;
+  const bool dos = Is_Dos_Program([fd](uint64_t offset, uint8_t* buffer, size_t size) -> size_t {
+    ssize_t n = pread(fd, buffer, size, static_cast<off_t>(offset));
+    return n > 0 ? static_cast<size_t>(n) : 0;
+  });
   close(fd);
-  return startable;
+  return !dos;
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ std::wstring Wide(const std::string& text) {
 // A regular file that is no DOS program, which 64-bit Windows cannot start
 // (and Wine would hand to a DOS emulator that may not be there).
 bool Startable(const std::string& path) {
-  HANDLE file = static_cast<HANDLE>(Open_Regular_File(path));
-  if (file == nullptr) return false;
+  void* opened;
+  if (!Open_Regular_File(path, opened).Ok()) return false;
+  HANDLE file = static_cast<HANDLE>(opened);
   const bool dos = Is_Dos_Program([file](uint64_t offset, uint8_t* buffer, size_t size) -> size_t {
     OVERLAPPED at = {};
     at.Offset = static_cast<DWORD>(offset);
