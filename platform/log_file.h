@@ -29,7 +29,8 @@ class LogWriter {
   virtual void Release_Crash_Write_Out() {}
 };
 
-// Lines of code page 437 bytes, each followed by LF. A failed write fails
+// Lines of bytes (code page 437, or UTF-8 as the report channel chose),
+// each followed by LF. A failed write fails
 // every later call; the destructor flushes and closes. The log made last is
 // the one the crash write-out writes.
 class LogFile : public TextFile {

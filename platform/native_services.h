@@ -43,6 +43,12 @@ Status Check_Readable(const std::string& path);
 // system cannot tell it (a time out of its range).
 bool Utc_Time(int64_t seconds, LocalTime& time);
 
+// The user's home folder, for a name typed as "~/...": $HOME when it is an
+// absolute path, else the user's entry in the password database, "" when
+// neither tells. Always "" on Windows, where "~" means nothing to the
+// system and such a name is left as typed.
+std::string Home_Folder();
+
 }  // namespace wirlo
 
 #endif  // WIRLO_PLATFORM_NATIVE_SERVICES_H_

@@ -1,6 +1,8 @@
 #include "platform/native_services.h"
 
 #include <errno.h>
+#include <pwd.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -54,6 +56,17 @@ bool Utc_Time(int64_t seconds, LocalTime& time) {
   time.Minute = tm.tm_min;
   time.Second = tm.tm_sec;
   return true;
+}
+
+std::string Home_Folder() {
+  const char* home = getenv("HOME");
+  if (home != nullptr && home[0] == '/') return home;
+  struct passwd entry, *found = nullptr;
+  char buffer[4096];
+  if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) != 0 || found == nullptr ||
+      found->pw_dir == nullptr || found->pw_dir[0] != '/')
+    return "";
+  return found->pw_dir;
 }
 
 }  // namespace wirlo

@@ -114,4 +114,6 @@ bool Utc_Time(int64_t seconds, LocalTime& time) {
   return true;
 }
 
+std::string Home_Folder() { return ""; }
+
 }  // namespace wirlo

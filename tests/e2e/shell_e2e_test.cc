@@ -262,12 +262,17 @@ TEST(CommandLineTest, HelpVersionAndBadArgumentsAnswerWithoutTheScreen) {
     int code;
     const char* starts;
   } cases[] = {
-      {"help", {"--help"}, 0, "Usage: wirlo [FOLDER]\r\n"},
+      {"help", {"--help"}, 0, "Usage: wirlo [OPTION]... [FOLDER]\r\n"},
       {"version", {"--version"}, 0, "wirlo (Wirlo) " WIRLO_VERSION "\r\n"},
       {"unknown option",
        {"-x"},
        2,
-       "wirlo: unknown option -x (usage: wirlo [--help] [--version] [FOLDER])\r\n"},
+       "wirlo: unknown option -x (usage: wirlo [--help] [--version] "
+       "[--log-encoding=utf-8|cp437] [FOLDER])\r\n"},
+      {"unknown log encoding",
+       {"--log-encoding=latin1"},
+       2,
+       "wirlo: the log encoding is utf-8 or cp437, not \"latin1\" (usage: "},
       {"two folders", {".", "."}, 2, "wirlo: only one database folder can be given ("},
       {"a folder that is not there",
        {"nowhere"},
