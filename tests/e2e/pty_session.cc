@@ -268,6 +268,11 @@ void PtySession::Kill(int sig) {
   if (pid_ > 0 && !reaped_) kill(pid_, sig);
 }
 
+void PtySession::Hang_Up() {
+  if (master_ >= 0) close(master_);
+  master_ = -1;
+}
+
 bool PtySession::Hold_Output(bool held) {
   if (master_ < 0) return false;
   const char* name = ptsname(master_);
@@ -277,6 +282,14 @@ bool PtySession::Hold_Output(bool held) {
   bool done = tcflow(slave, held ? TCOOFF : TCOON) == 0;
   close(slave);
   return done;
+}
+
+bool PtySession::Has_Ended() {
+  if (reaped_) return true;
+  siginfo_t info;
+  info.si_pid = 0;
+  return waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+         info.si_pid == pid_;
 }
 
 PtyExit PtySession::Wait_Exit(int timeout_ms) { return Wait_Exit_Reading(timeout_ms, true); }
