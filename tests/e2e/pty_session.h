@@ -45,6 +45,9 @@ struct PtyOptions {
   std::vector<std::string> environment;  // "NAME=value"; empty: Default_Environment()
   int columns = 80;
   int rows = 25;
+  // The largest file the program may write, in bytes (RLIMIT_FSIZE); 0
+  // leaves the limit as it is.
+  long file_size_limit = 0;
 };
 
 struct PtyExit {
