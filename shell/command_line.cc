@@ -62,9 +62,11 @@ int Follow_Command_Line(const std::vector<std::string>& args) {
   }
   if (arguments.Help) return Print(Wirlo_Usage) ? 0 : 1;
   if (arguments.Version) return Print("wirlo (Wirlo) " WIRLO_VERSION "\n") ? 0 : 1;
-  std::string reason;
-  if (!arguments.Folder.empty() && !Enter_Folder(arguments.Folder, reason)) {
-    std::fprintf(stderr, "wirlo: cannot enter %s: %s\n", arguments.Folder.c_str(), reason.c_str());
+  if (arguments.Folder.empty()) return Start_Program;
+  Status entered = Enter_Folder(arguments.Folder);
+  if (!entered.Ok()) {
+    std::fprintf(stderr, "wirlo: cannot enter %s: %s\n", arguments.Folder.c_str(),
+                 entered.Message.c_str());
     return Exit_Cannot_Enter;
   }
   return Start_Program;

@@ -2,6 +2,7 @@
 // run, and the terminal given back however the run ended.
 #include <stdlib.h>
 
+#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -28,7 +29,11 @@ int main(int argc, char** argv) {
   wirlo::NativePlatform native;
   native.Protect_Names(
       std::vector<std::string>(std::begin(wirlo::Database_Files), std::end(wirlo::Database_Files)));
-  native.Start();
+  wirlo::Status started = native.Start();
+  if (!started.Ok()) {
+    std::fprintf(stderr, "wirlo: %s\n", started.Message.c_str());
+    return 1;
+  }
   wirlo::ScreenGrid grid(80, 25);
   int status;
   try {
