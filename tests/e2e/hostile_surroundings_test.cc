@@ -359,6 +359,62 @@ TEST(HostileSurroundingsTest, AStopSentWhileTheViewerRunsEndsBoth) {
   }
 }
 
+// A log on a file system that fills up, here through a file-size limit
+// (EFBIG, as a full disk gives ENOSPC): the first failed write shows one
+// popup and stops logging, the file is cut back to its last whole line,
+// and the report and the program go on. LOG with a new name logs again.
+// A write that starts at the limit also raises SIGXFSZ, which must not
+// end the program.
+TEST(HostileSurroundingsTest, ALogThatFillsTheDiskEndsOnAWholeLineAndStops) {
+  auto export_rins = [](PtySession& s, const std::string& log_name) {
+    ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
+    ASSERT_TRUE(Dismiss(s, "Enter LOG name", log_name + "\r"));
+    ASSERT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+    ASSERT_TRUE(Answer(s, Nolog_Prompt, "export"));
+    ASSERT_TRUE(Answer(s, Export_Prompt, "rin"));
+  };
+  std::string whole;  // the export's log where there is room
+  {
+    WirloSandbox box;
+    PtySession s;
+    WIRLO_START_OR_SKIP(s, box.Options());
+    ASSERT_NO_FATAL_FAILURE(export_rins(s, "whole.log"));
+    ASSERT_TRUE(Dismiss(s, "Done!"));
+    ASSERT_TRUE(Answer(s, Export_Prompt, "x"));
+    ASSERT_TRUE(Quit(s, Nolog_Prompt));
+    whole = Log_Body(box.Read("whole.log"));
+  }
+  // The two header lines of full.log take 106 bytes.
+  for (long limit : {3000L, 106L}) {
+    SCOPED_TRACE(limit);
+    ASSERT_GT(whole.size(), static_cast<size_t>(limit));
+    WirloSandbox box;
+    PtyOptions o = box.Options();
+    o.file_size_limit = limit;
+    PtySession s;
+    WIRLO_START_OR_SKIP(s, o);
+    ASSERT_NO_FATAL_FAILURE(export_rins(s, "full.log"));
+    ASSERT_TRUE(Dismiss(s, "Error writing: full.log"));
+    // The report's own end comes back from under the popup.
+    ASSERT_TRUE(Dismiss(s, "Done!"));
+    ASSERT_TRUE(Answer(s, Export_Prompt, "x"));
+    // Logging is off, and no other popup comes: the prompt offers LOG.
+    ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
+    ASSERT_TRUE(Dismiss(s, "Enter LOG name", "more.log\r"));
+    ASSERT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+    ASSERT_TRUE(Answer(s, Nolog_Prompt, "nolog"));
+    ASSERT_TRUE(Dismiss(s, "Logging Disabled"));
+    ASSERT_TRUE(Quit(s, Main_Prompt_Plain));
+    std::string log = box.Read("full.log");
+    ASSERT_GE(log.size(), 106u);
+    EXPECT_LE(log.size(), static_cast<size_t>(limit));
+    EXPECT_EQ(log.back(), '\n');
+    std::string body = Log_Body(log);
+    EXPECT_EQ(whole.compare(0, body.size(), body), 0) << body;
+    EXPECT_EQ(box.Read("more.log").find(" DOS paf LOG: more.log initialized "), 0u);
+  }
+}
+
 TEST(HostileSurroundingsTest, LogNamesReachTheFileSystemInUtf8) {
   WirloSandbox box;
   PtySession s;
