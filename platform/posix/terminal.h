@@ -31,11 +31,13 @@ class PosixTerminal : private TerminalBackend, public TerminalSession {
   // first; SIGPIPE and SIGXFSZ are ignored. Restore() gives back the
   // default colours, the cursor, the main screen and the terminal modes as
   // found; the crash handler does the same. The handlers stay until the
-  // object goes, which puts the actions they replaced back. Stop_Signal()
-  // is the first stop signal that came, or 0; a terminal whose writes fail
-  // with EIO is gone, which counts as SIGHUP. While a child program runs,
-  // a SIGINT or SIGQUIT from the terminal is the child's; one sent by a
-  // process stops this program.
+  // object goes, which puts the actions they replaced back (a fatal
+  // signal's default action needs no putting back: its handler, with the
+  // terminal given back, ends the process as the default does).
+  // Stop_Signal() is the first stop signal that came, or 0; a terminal
+  // whose writes fail with EIO is gone, which counts as SIGHUP. While a
+  // child program runs, a SIGINT or SIGQUIT from the terminal is the
+  // child's; one sent by a process stops this program.
 
   // The process's exit status once the run has ended with status (0, or
   // 128 + the stop signal that began its shutdown): from here on a stop
