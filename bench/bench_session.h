@@ -38,7 +38,12 @@ class ScriptedKeys : public KeySource {
 
 class NoProcesses : public ProcessStarter {
  public:
-  int Run_Program(const std::string&, const std::vector<std::string>&) override { return -1; }
+  ProgramExit Run_Program(const std::string&, const std::vector<std::string>&) override {
+    return ProgramExit{};
+  }
+  ProgramExit Run_Installed_Program(const std::string&, const std::vector<std::string>&) override {
+    return ProgramExit{};
+  }
 };
 
 // The name of the log in the database directory.

@@ -50,8 +50,13 @@ void Log_Write_Failed(ReportChannel& report) {
   report.console.grid = under;
 }
 
+// Every line of the log goes out here, the header and the exports too.
 void Append_To_Log(ReportChannel& report, std::string_view text) {
-  if (report.Log_File && !report.Log_File->Append_Line(text)) Log_Write_Failed(report);
+  if (!report.Log_File) return;
+  bool written = report.Log_Encoding == LogEncoding::Utf8
+                     ? report.Log_File->Append_Line(Cp437_Text_To_Utf8(text))
+                     : report.Log_File->Append_Line(text);
+  if (!written) Log_Write_Failed(report);
 }
 
 void Pause_For_Key(ReportChannel& report) {
@@ -108,9 +113,10 @@ int Build_Underline(ReportChannel& report, std::string_view text) {
   return static_cast<int>(text.size() - 1);
 }
 
-bool Open_Log(ReportChannel& report, FileSystem& files, Clock& clock, const std::string& name) {
+bool Open_Log(ReportChannel& report, FileSystem& files, Clock& clock, const std::string& name,
+              const std::string& path) {
   std::unique_ptr<TextFile> file;
-  if (!files.Create_Text(Cp437_To_Utf8(name), file).Ok()) return false;
+  if (!files.Create_Text(path.empty() ? Cp437_To_Utf8(name) : path, file).Ok()) return false;
   report.Log_File = std::move(file);
   report.Log_Name = name;
   report.Log_Opened = true;

@@ -33,7 +33,8 @@ class LogWriter {
   virtual void Release_Crash_Write_Out() {}
 };
 
-// Lines of code page 437 bytes, each followed by LF, in a file that starts
+// Lines of bytes (code page 437, or UTF-8 as the report channel chose),
+// each followed by LF, in a file that starts
 // empty. The first write that fails or writes fewer bytes than asked (a
 // full disk, a file-size limit, an I/O error) ends the log: the file is cut
 // back to the end of its last whole line and every later call fails; there

@@ -37,6 +37,12 @@ const char* Folder_Separators();
 // so a FIFO cannot hold the program.
 Status Check_Readable(const std::string& path);
 
+// The user's home folder, for a name typed as "~/...": $HOME when it is an
+// absolute path, else the user's entry in the password database, "" when
+// neither tells. Always "" on Windows, where "~" means nothing to the
+// system and such a name is left as typed.
+std::string Home_Folder();
+
 }  // namespace wirlo
 
 #endif  // WIRLO_PLATFORM_NATIVE_SERVICES_H_

@@ -3,16 +3,21 @@
 #include <cstdio>
 
 #include "platform/working_folder.h"
+#include "shell/settings.h"
 #include "version.h"
 
 namespace wirlo {
 
 const char* const Wirlo_Usage =
-    "Usage: wirlo [FOLDER]\n"
+    "Usage: wirlo [OPTION]... [FOLDER]\n"
     "Reports on the PAF 2 database (INDIV2.DAT, MARR2.DAT, NAME2.DAT, NOTES2.DAT)\n"
     "in FOLDER, the current folder by default, on an 80x25 text screen. The\n"
     "database is only read. Type H at the prompt for the commands.\n"
     "\n"
+    "  --log-encoding=ENCODING\n"
+    "                 write the log in utf-8 or in cp437, the DOS code page\n"
+    "                 (the default; a log-encoding= line in the settings file\n"
+    "                 sets it too)\n"
     "  -h, --help     show this help\n"
     "  --version      show the version\n"
     "\n"
@@ -24,8 +29,21 @@ const char* const Wirlo_Usage =
 std::string Parse_Wirlo_Arguments(const std::vector<std::string>& args, WirloArguments& arguments) {
   arguments = WirloArguments{};
   bool have_folder = false, options_end = false;
-  for (const std::string& a : args) {
-    if (!options_end && (a == "-h" || a == "--help")) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (!options_end && (a == "--log-encoding" || a.rfind("--log-encoding=", 0) == 0)) {
+      std::string value;
+      if (a == "--log-encoding") {
+        if (i + 1 >= args.size()) return "option --log-encoding needs utf-8 or cp437";
+        value = args[++i];
+      } else {
+        value = a.substr(15);
+      }
+      LogEncoding encoding;
+      if (!Parse_Log_Encoding(value, encoding))
+        return "the log encoding is utf-8 or cp437, not \"" + value + "\"";
+      arguments.Log_Encoding = encoding;
+    } else if (!options_end && (a == "-h" || a == "--help")) {
       arguments.Help = true;
     } else if (!options_end && a == "--version") {
       arguments.Version = true;
@@ -52,11 +70,12 @@ bool Print(const char* text) { return std::fputs(text, stdout) >= 0 && std::fflu
 
 }  // namespace
 
-int Follow_Command_Line(const std::vector<std::string>& args) {
-  WirloArguments arguments;
+int Follow_Command_Line(const std::vector<std::string>& args, WirloArguments& arguments) {
   std::string complaint = Parse_Wirlo_Arguments(args, arguments);
   if (!complaint.empty()) {
-    std::fprintf(stderr, "wirlo: %s (usage: wirlo [--help] [--version] [FOLDER])\n",
+    std::fprintf(stderr,
+                 "wirlo: %s (usage: wirlo [--help] [--version] [--log-encoding=utf-8|cp437] "
+                 "[FOLDER])\n",
                  complaint.c_str());
     return Exit_Usage;
   }

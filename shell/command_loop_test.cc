@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,46 @@ TEST_F(CommandLoopTest, LogAsksForANameAndWritesTheHeader) {
   EXPECT_EQ(fake.files.Get("a.log"), Log_Header);
   EXPECT_TRUE(app.report.Log_Opened);
   EXPECT_EQ(app.report.Log_Name, "a.log");
+}
+
+// A name typed with "~/" is a file in the home folder; the header and the
+// messages keep the name as typed.
+TEST_F(CommandLoopTest, LogNameWithATildeIsInTheHomeFolder) {
+  struct Case {
+    const char* name;
+    const char* home;
+    const char* typed;
+    const char* file;   // where the log is made, null for none
+    const char* popup;  // the last one
+  } cases[] = {
+      {"home folder", "/home/ann", "~/a.log", "/home/ann/a.log", "msg: Logging Enabled/Resumed"},
+      {"home ends in a slash", "/home/ann/", "~/a.log", "/home/ann/a.log",
+       "msg: Logging Enabled/Resumed"},
+      {"no slash after the tilde", "/home/ann", "~a.log", "~a.log", "msg: Logging Enabled/Resumed"},
+      {"no home folder known", "", "~/a.log", "~/a.log", "msg: Logging Enabled/Resumed"},
+      {"a PAF file there is refused", "/home/ann", "~/indiv2.dat", nullptr,
+       "err: Error opening: ~/indiv2.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellRun run;
+    run.app.Home_Folder = c.home;
+    EXPECT_EQ(run.Run(std::string("log\r") + c.typed + "\rk"), 0);
+    EXPECT_EQ(run.popups.back(), c.popup);
+    if (c.file == nullptr) {
+      EXPECT_EQ(run.fake.files.files.size(), 1u);  // the settings file alone
+      continue;
+    }
+    EXPECT_EQ(run.fake.files.Get(c.file).substr(0, 14 + std::strlen(c.typed)),
+              std::string(" DOS paf LOG: ") + c.typed);
+  }
+  // An existing file there is asked about first.
+  ShellRun run;
+  run.app.Home_Folder = "/home/ann";
+  run.fake.files.Put("/home/ann/a.log", "old\n");
+  EXPECT_EQ(run.Run("log\r~/a.log\rn\rb.log\rk"), 0);
+  EXPECT_GT(run.Seen(11, 21, "LOG exists, replace? y/[n]"), 0);
+  EXPECT_EQ(run.fake.files.Get("/home/ann/a.log"), "old\n");
 }
 
 TEST_F(CommandLoopTest, LogPromptOffersNologWhileLogging) {

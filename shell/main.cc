@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
   const std::string program_path = wirlo::Program_Path(argc > 0 ? argv[0] : nullptr);
   const std::string user_settings =
       wirlo::User_Settings_File(getenv("XDG_CONFIG_HOME"), getenv("HOME"));
-  int answered = wirlo::Follow_Command_Line(wirlo::Program_Arguments(argc, argv));
+  wirlo::WirloArguments arguments;
+  int answered = wirlo::Follow_Command_Line(wirlo::Program_Arguments(argc, argv), arguments);
   if (answered != wirlo::Start_Program) return answered;
 
   wirlo::NativePlatform native;
@@ -38,7 +39,8 @@ int main(int argc, char** argv) {
   int status;
   try {
     wirlo::RunContext app(native.Services(), grid);
-    status = wirlo::Run_Wirlo(app, program_path, user_settings);
+    app.Home_Folder = wirlo::Home_Folder();
+    status = wirlo::Run_Wirlo(app, program_path, user_settings, arguments.Log_Encoding);
   } catch (...) {
     native.Restore();
     throw;

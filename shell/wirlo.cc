@@ -26,9 +26,10 @@ void Offer_Instructions(RunContext& app) {
 }
 
 void Start_Up(RunContext& app, const std::string& program_path,
-              const std::string& user_settings_file) {
+              const std::string& user_settings_file, std::optional<LogEncoding> log_encoding) {
   Setup_Screen(app.console);
   app.settings = Read_Settings(app.platform.files, program_path, user_settings_file);
+  app.report.Log_Encoding = log_encoding.value_or(app.settings.Log_Encoding);
   if (!Setting_Is(app.settings.Skip_Welcome(), 'y')) Show_Welcome_Screen(app.console);
   if (!Setting_Is(app.settings.Skip_Instructions(), 'y')) Offer_Instructions(app);
   if (Setting_Is(app.settings.Wait_At_Start(), 'w')) app.report.Wait_Mode = true;
@@ -57,11 +58,11 @@ void Shut_Down(RunContext& app, bool signalled) {
 }  // namespace
 
 int Run_Wirlo(RunContext& app, const std::string& program_path,
-              const std::string& user_settings_file) {
+              const std::string& user_settings_file, std::optional<LogEncoding> log_encoding) {
   int status = 0;
   bool signalled = false;
   try {
-    Start_Up(app, program_path, user_settings_file);
+    Start_Up(app, program_path, user_settings_file, log_encoding);
     Run_Command_Loop(app);
   } catch (const StopRequest& stop) {
     // The end of input leaves as X does; a stop signal is handed back to

@@ -19,7 +19,7 @@ const char* const What_It_Does =
     "is the photo viewer of wirlo, which starts it as PHOTO.DRV ~RIN12.GIF; the\n"
     "tilde is optional.\n";
 
-int Run_Viewer(const std::string& argument) {
+int Run_Viewer(const std::string& started_name, const std::string& argument) {
   const std::string name = Photo_Name_From_Argument(argument);
   Picture picture;
   std::string reason;
@@ -36,7 +36,7 @@ int Run_Viewer(const std::string& argument) {
   if (shown)
     console->Write(name + " shown in your picture viewer  Press any key");
   else
-    console->Write("PHOTO.DRV: cannot show " + name + ": " + reason + "  Press any key");
+    console->Write(started_name + ": cannot show " + name + ": " + reason + "  Press any key");
   while (console->Wait_Key() == Key_Resized) {
   }
   console->Write("\r\n");

@@ -1,6 +1,8 @@
 #include "platform/native_services.h"
 
 #include <errno.h>
+#include <pwd.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +39,17 @@ Status Check_Readable(const std::string& path) {
   if (pread(fd, &byte, 1, 0) < 0) status = Errno_Status(errno);
   close(fd);
   return status;
+}
+
+std::string Home_Folder() {
+  const char* home = getenv("HOME");
+  if (home != nullptr && home[0] == '/') return home;
+  struct passwd entry, *found = nullptr;
+  char buffer[4096];
+  if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) != 0 || found == nullptr ||
+      found->pw_dir == nullptr || found->pw_dir[0] != '/')
+    return "";
+  return found->pw_dir;
 }
 
 }  // namespace wirlo

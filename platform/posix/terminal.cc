@@ -367,7 +367,7 @@ void Make_Wake_Pipe() {
 }  // namespace
 
 PosixTerminal::PosixTerminal(int input_fd, int output_fd, const TerminalStyle& style)
-    : TerminalSession(*this, style, Colour_Mode_From_Env(getenv("COLORTERM"))),
+    : TerminalSession(*this, style, Colour_Mode_From_Env(getenv("COLORTERM"), getenv("NO_COLOR"))),
       in_fd_(input_fd),
       out_fd_(output_fd) {}
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -107,7 +108,8 @@ constexpr size_t Write_Piece = 1024;
 }  // namespace
 
 WindowsConsole::WindowsConsole(const TerminalStyle& style)
-    : TerminalSession(*this, style, ColourMode::Truecolor) {}  // both consoles take 24-bit colour
+    // Both consoles take 24-bit colour; NO_COLOR leaves the console's own.
+    : TerminalSession(*this, style, Colour_Mode_From_Env("truecolor", std::getenv("NO_COLOR"))) {}
 
 WindowsConsole::~WindowsConsole() { Restore(); }
 

@@ -98,4 +98,6 @@ Status Check_Readable(const std::string& path) {
   return read;
 }
 
+std::string Home_Folder() { return ""; }
+
 }  // namespace wirlo

@@ -168,8 +168,9 @@ TEST(WaysOutTest, KeysFromAPipeAreReadInOrderAndEndOfInputEnds) {
   }
 }
 
-// A viewer that fails, or none at all: nothing is reported, the screen is
-// painted again and the summary ends as usual.
+// A viewer that fails, or none at all (no PHOTO.DRV that starts and none
+// beside the program): nothing is reported, the screen is painted again and
+// the summary ends as usual.
 TEST(WaysOutTest, AFailingViewerLeavesTheProgramGoingOn) {
   struct Case {
     const char* name;
@@ -180,10 +181,10 @@ TEST(WaysOutTest, AFailingViewerLeavesTheProgramGoingOn) {
          box.Write_Script("PHOTO.DRV",
                           "#!/bin/sh\nprintf '\\033[2J\\033[Hviewer scribble\\n'\nexit 1\n");
        }},
-      {"no viewer", [](const WirloSandbox& box) { box.Remove("PHOTO.DRV"); }},
+      {"no viewer", [](const WirloSandbox& box) { box.Remove(Installed_Viewer); }},
       {"viewer not executable",
        [](const WirloSandbox& box) {
-         box.Remove("PHOTO.DRV");
+         box.Remove(Installed_Viewer);
          box.Write("PHOTO.DRV", "not a program\n");
        }},
   };
