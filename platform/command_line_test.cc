@@ -44,9 +44,9 @@ TEST(WindowsCommandLine, SplitsAsWindowsDoes) {
       {"p \"unclosed arg", {"p", "unclosed arg"}},
       {"p C:\\dir\\", {"p", "C:\\dir\\"}},
       {"p \"C:\\my dir\\\\\"", {"p", "C:\\my dir\\"}},
-      {"p a\\\\\\\"b", {"p", "a\\\"b"}},  // 2n+1 backslashes: n and a quote
-      {"p a\\\\\"b c\"", {"p", "a\\b c"}},  // 2n: n, and the quote opens
-      {"p a\\\\b", {"p", "a\\\\b"}},       // not before a quote: as they are
+      {"p a\\\\\\\"b", {"p", "a\\\"b"}},     // 2n+1 backslashes: n and a quote
+      {"p a\\\\\"b c\"", {"p", "a\\b c"}},   // 2n: n, and the quote opens
+      {"p a\\\\b", {"p", "a\\\\b"}},         // not before a quote: as they are
       {"p \"a\"\"b c", {"p", "a\"b", "c"}},  // "" inside quotes: a quote, and closed
       {"p \"\"\"a\"", {"p", "\"a"}},
       {"p \"a\"\"\"b\"", {"p", "a\"b"}},

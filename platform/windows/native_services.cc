@@ -1,3 +1,5 @@
+#include "platform/native_services.h"
+
 #include <windows.h>
 
 #include <cerrno>
@@ -5,7 +7,6 @@
 #include <cwchar>
 
 #include "platform/command_line.h"
-#include "platform/native_services.h"
 #include "platform/wide_text.h"
 #include "platform/windows/clock.h"
 #include "platform/windows/files.h"
