@@ -34,12 +34,11 @@ TEST(ConsolePieces, CutsOnlyBeforeAnEscapeOrBetweenWholeCharacters) {
   };
   const Case cases[] = {
       {"fits", "abc", 3, {u"abc"}},
-      {"before the last escape that starts in the piece", "ab\x1b[1mcd\x1b[0m", 8,
-       {u"ab\x1b[1mcd", u"\x1b[0m"}},
-      {"an escape at the start is not cut before", "\x1b[12;40Habcdef", 6,
-       {u"\x1b[12;4", u"0Habcd", u"ef"}},
-      {"a surrogate pair stays whole", "ab\xf0\x9f\x98\x80", 3,
-       {u"ab", u"\U0001F600"}},
+      // Before the last escape that starts in the piece.
+      {"escape", "ab\x1b[1mcd\x1b[0m", 8, {u"ab\x1b[1mcd", u"\x1b[0m"}},
+      // Not before an escape at the piece's start: that would cut nothing.
+      {"long escape", "\x1b[12;40Habcdef", 6, {u"\x1b[12;4", u"0Habcd", u"ef"}},
+      {"surrogate pair", "ab\xf0\x9f\x98\x80", 3, {u"ab", u"\U0001F600"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Console_Pieces(c.text, c.most), c.pieces) << c.what;
 }

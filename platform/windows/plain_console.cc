@@ -42,8 +42,7 @@ bool Write_To(DWORD which, const std::string& text) {
   size_t left = bytes.size();
   while (left > 0) {
     DWORD written = 0;
-    if (!WriteFile(h, p, static_cast<DWORD>(left), &written, nullptr) || written == 0)
-      return false;
+    if (!WriteFile(h, p, static_cast<DWORD>(left), &written, nullptr) || written == 0) return false;
     p += written;
     left -= written;
   }
