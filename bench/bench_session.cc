@@ -71,7 +71,8 @@ std::unique_ptr<RunContext> BenchSession::Make_App(FileSystem& app_files) {
   Take_Record_Counts(db);
   if (db.RIN_Count != 65535 || db.MRIN_Count != 65535) Fail("the database is not the maximal one");
   Lookup_Name_Token(db, 1);
-  Load_Couple(db, 1);
+  Couple first;
+  Load_Couple(db, 1, first);
   if (db.Names.State != 1 || db.Couples.State != 1) Fail("the name or couple table did not load");
   Restart_Log(*app);
   return app;

@@ -101,27 +101,28 @@ int32_t RecordingFileSystem::Name_Index(const std::string& name) {
   return index;
 }
 
-int RecordingFileSystem::Open_Read(const std::string& name) {
-  int handle = inner_.Open_Read(name);
+Status RecordingFileSystem::Open_Read(const std::string& name, int& handle) {
+  Status opened = Target().Open_Read(name, handle);
   int32_t file = Name_Index(name);
-  calls_.Calls.push_back({FileCall::Open, handle < 0, file, handle, 0, 0});
-  if (handle >= 0) open_[handle] = file;
-  return handle;
+  calls_.Calls.push_back({FileCall::Open, !opened.Ok(), file, handle, 0, 0});
+  if (opened.Ok()) open_[handle] = file;
+  return opened;
 }
 
-int64_t RecordingFileSystem::File_Length(int handle) {
+Status RecordingFileSystem::File_Length(int handle, int64_t& length) {
   auto it = open_.find(handle);
   if (it != open_.end())
     calls_.Calls.push_back({FileCall::Length, false, it->second, handle, 0, 0});
-  return inner_.File_Length(handle);
+  return Target().File_Length(handle, length);
 }
 
-int64_t RecordingFileSystem::Read_At(int handle, uint32_t offset, void* buffer, size_t count) {
+Status RecordingFileSystem::Read_At(int handle, uint32_t offset, void* buffer, size_t count,
+                                    size_t& got) {
   auto it = open_.find(handle);
   if (it != open_.end())
     calls_.Calls.push_back(
         {FileCall::Read, false, it->second, handle, offset, static_cast<uint32_t>(count)});
-  return inner_.Read_At(handle, offset, buffer, count);
+  return Target().Read_At(handle, offset, buffer, count, got);
 }
 
 void RecordingFileSystem::Close(int handle) {
@@ -130,25 +131,22 @@ void RecordingFileSystem::Close(int handle) {
     calls_.Calls.push_back({FileCall::Close, false, it->second, handle, 0, 0});
     open_.erase(it);
   }
-  inner_.Close(handle);
+  Target().Close(handle);
 }
 
 bool RecordingFileSystem::Exists(const std::string& name) {
   // The test for a file is an open and a close: record it as such.
-  int handle = Open_Read(name);
-  if (handle < 0) return false;
+  int handle;
+  if (!Open_Read(name, handle).Ok()) return false;
   Close(handle);
   return true;
 }
 
-bool RecordingFileSystem::Same_File(const std::string& a, const std::string& b) {
-  return inner_.Same_File(a, b);
-}
-
-std::unique_ptr<TextFile> RecordingFileSystem::Create_Text(const std::string& name) {
-  std::unique_ptr<TextFile> inner = inner_.Create_Text(name);
-  if (!inner) return nullptr;
-  return std::unique_ptr<TextFile>(new RecordingTextFile(std::move(inner), calls_));
+Status RecordingFileSystem::Create_Text(const std::string& name, std::unique_ptr<TextFile>& file) {
+  std::unique_ptr<TextFile> inner;
+  Status created = Target().Create_Text(name, inner);
+  file.reset(created.Ok() ? new RecordingTextFile(std::move(inner), calls_) : nullptr);
+  return created;
 }
 
 int Replay_File_Calls(const FileCalls& calls, const std::string& log_path) {

@@ -42,22 +42,21 @@ struct FileCalls {
 };
 
 // Passes every call on to the real file system and notes it.
-class RecordingFileSystem : public FileSystem {
+class RecordingFileSystem : public ForwardingFileSystem {
  public:
-  RecordingFileSystem(FileSystem& inner, FileCalls& calls) : inner_(inner), calls_(calls) {}
+  RecordingFileSystem(FileSystem& inner, FileCalls& calls)
+      : ForwardingFileSystem(inner), calls_(calls) {}
 
-  int Open_Read(const std::string& name) override;
-  int64_t File_Length(int handle) override;
-  int64_t Read_At(int handle, uint32_t offset, void* buffer, size_t count) override;
+  Status Open_Read(const std::string& name, int& handle) override;
+  Status File_Length(int handle, int64_t& length) override;
+  Status Read_At(int handle, uint32_t offset, void* buffer, size_t count, size_t& got) override;
   void Close(int handle) override;
   bool Exists(const std::string& name) override;
-  bool Same_File(const std::string& a, const std::string& b) override;
-  std::unique_ptr<TextFile> Create_Text(const std::string& name) override;
+  Status Create_Text(const std::string& name, std::unique_ptr<TextFile>& file) override;
 
  private:
   int32_t Name_Index(const std::string& name);
 
-  FileSystem& inner_;
   FileCalls& calls_;
   std::map<int, int32_t> open_;  // handle -> name index
   std::unordered_map<std::string, int32_t> index_;

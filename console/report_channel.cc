@@ -106,8 +106,8 @@ int Build_Underline(ReportChannel& report, std::string_view text) {
 }
 
 bool Open_Log(ReportChannel& report, FileSystem& files, Clock& clock, const std::string& name) {
-  std::unique_ptr<TextFile> file = files.Create_Text(Cp437_To_Utf8(name));
-  if (!file) return false;
+  std::unique_ptr<TextFile> file;
+  if (!files.Create_Text(Cp437_To_Utf8(name), file).Ok()) return false;
   report.Log_File = std::move(file);
   report.Log_Name = name;
   report.Log_Opened = true;

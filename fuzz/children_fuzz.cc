@@ -20,7 +20,7 @@ const char* const File_Names[] = {Indiv_File, Marr_File, Name_File};
 Couple Couple_Of(PafDatabase& db, uint16_t mrin) {
   MarriageRecord record;
   Couple c;
-  if (Read_Marriage(db, mrin, record) == 0) {
+  if (Read_Marriage(db, mrin, record).Ok()) {
     c.Husband_RIN = record.Husband_RIN;
     c.Wife_RIN = record.Wife_RIN;
   }
@@ -34,7 +34,7 @@ void Expected_Children(PafDatabase& db, uint16_t mrin, long& count, std::string&
   Couple parents = Couple_Of(db, mrin);
   for (uint32_t r = 1; r <= db.RIN_Count; ++r) {
     IndividualRecord record;
-    if (Read_Individual(db, static_cast<uint16_t>(r), record) != 0 || record.Parent_MRIN == 0)
+    if (!Read_Individual(db, static_cast<uint16_t>(r), record).Ok() || record.Parent_MRIN == 0)
       continue;
     Couple c = Couple_Of(db, record.Parent_MRIN);
     bool husband = c.Husband_RIN == parents.Husband_RIN && c.Husband_RIN != 0;
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The parents of the first individuals, whatever MRINs they name.
   for (uint32_t r = 1; r <= Capped(t.db.RIN_Count, 4); ++r) {
     IndividualRecord record;
-    if (Read_Individual(t.db, static_cast<uint16_t>(r), record) == 0)
+    if (Read_Individual(t.db, static_cast<uint16_t>(r), record).Ok())
       mrins.push_back(record.Parent_MRIN);
   }
   mrins.push_back(0xFFFF);

@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     for (uint32_t r = 0; r < Capped(db.RIN_Count + 2u, 64); ++r) {
       uint16_t rin = static_cast<uint16_t>(r);
-      if (Resolve_RIN_Name(db, rin) == 0) {
+      if (Resolve_RIN_Name(db, rin).Ok()) {
         Print_Line(app.report, db.Rin.Full_Name);
         Print_Line(app.report, db.Rin.Birth_Date + " " + db.Rin.Birth_Place);
       }

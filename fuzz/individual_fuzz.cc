@@ -17,11 +17,11 @@ const char* const File_Names[] = {Indiv_File, Name_File};
 
 void Check_Rin(FuzzDatabase& t, uint16_t rin) {
   IndividualRecord record;
-  int read = Read_Individual(t.db, rin, record);
-  int resolved = Resolve_RIN_Name(t.db, rin);
+  Fault read = Read_Individual(t.db, rin, record).Kind;
+  Fault resolved = Resolve_RIN_Name(t.db, rin).Kind;
   Fuzz_Check(read == resolved, "Resolve_RIN_Name and Read_Individual disagree");
   const RinView& v = t.db.Rin;
-  if (resolved != 0) {
+  if (resolved != Fault::None) {
     Fuzz_Check(
         v.Full_Name.empty() && v.Birth_Date.empty() && v.Parent_MRIN == 0 && v.Note_Pointer == 0,
         "a failed lookup left texts or pointers");

@@ -18,17 +18,16 @@ const char* const File_Names[] = {Marr_File, Indiv_File, Name_File};
 
 void Check_Mrin(FuzzDatabase& t, FuzzDatabase& slow, uint16_t mrin) {
   MarriageRecord record;
-  int read = Read_Marriage(t.db, mrin, record);
-  int resolved = Resolve_MRIN_Name(t.db, mrin);
+  bool read = Read_Marriage(t.db, mrin, record).Ok();
+  bool resolved = Resolve_MRIN_Name(t.db, mrin).Ok();
   const MrinView& v = t.db.Mrin;
   if (mrin == 0) {
-    Fuzz_Check(resolved == 0 && v.Couple_Text == No_Parents_Text,
-               "MRIN 0 is not the no-parents text");
-  } else if (read != 0) {
-    Fuzz_Check(resolved == 1, "an MRIN not read was resolved");
+    Fuzz_Check(resolved && v.Couple_Text == No_Parents_Text, "MRIN 0 is not the no-parents text");
+  } else if (!read) {
+    Fuzz_Check(!resolved, "an MRIN not read was resolved");
     Fuzz_Check(mrin > t.db.MRIN_Count, "a counted MRIN was not read");
   } else {
-    Fuzz_Check(resolved == 0, "an MRIN read was not resolved");
+    Fuzz_Check(resolved, "an MRIN read was not resolved");
     if (record.Is_Deleted()) {
       Fuzz_Check(v.Couple_Text == Deleted_MRIN_Text, "a deleted marriage shown as live");
     } else {
@@ -41,13 +40,14 @@ void Check_Mrin(FuzzDatabase& t, FuzzDatabase& slow, uint16_t mrin) {
   }
 
   // Load_Couple answers the record's RINs, deleted records included.
-  Couple loaded = Load_Couple(t.db, mrin);
-  Couple loaded_slow = Load_Couple(slow.db, mrin);
-  Fuzz_Check(loaded.Failed == loaded_slow.Failed, "the two couple lookups disagree on failure");
+  Couple loaded, loaded_slow;
+  Fault failed = Load_Couple(t.db, mrin, loaded).Kind;
+  Fault failed_slow = Load_Couple(slow.db, mrin, loaded_slow).Kind;
+  Fuzz_Check(failed == failed_slow, "the two couple lookups disagree on failure");
   Fuzz_Check(
       loaded.Husband_RIN == loaded_slow.Husband_RIN && loaded.Wife_RIN == loaded_slow.Wife_RIN,
       "the couple table and the file disagree");
-  if (!loaded.Failed)
+  if (failed == Fault::None)
     Fuzz_Check(loaded.Husband_RIN == record.Husband_RIN && loaded.Wife_RIN == record.Wife_RIN,
                "Load_Couple differs from the record");
 }

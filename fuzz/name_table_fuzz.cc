@@ -23,14 +23,14 @@ std::string Expected_Token(const std::string& file, uint16_t pointer) {
 
 void Check_Lookup(FuzzDatabase& fast, FuzzDatabase& slow, const std::string& file,
                   uint16_t pointer) {
-  int found = Lookup_Name_Token(fast.db, pointer);
-  int found_slow = Lookup_Name_Token(slow.db, pointer);
+  Fault found = Lookup_Name_Token(fast.db, pointer).Kind;
+  Fault found_slow = Lookup_Name_Token(slow.db, pointer).Kind;
   std::string expected = Expected_Token(file, pointer);
   Fuzz_Check(fast.db.Name_Token == expected, "token differs from the file's record");
   Fuzz_Check(slow.db.Name_Token == expected, "token read from the file differs from the record");
   Fuzz_Check(found == found_slow, "the two lookups disagree on found");
   size_t end = static_cast<size_t>(pointer) * Name_Record_Size + Name_Record_Size;
-  Fuzz_Check((found == 0) == (pointer != 0 && end <= file.size()),
+  Fuzz_Check((found == Fault::None) == (pointer != 0 && end <= file.size()),
              "found for a record not in the file");
 }
 
@@ -71,9 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Without the file: nothing found, one message per lookup of a pointer.
   FuzzDatabase none;
-  Fuzz_Check(Lookup_Name_Token(none.db, 0) == 1 && none.host.errors == 0,
+  Fuzz_Check(!Lookup_Name_Token(none.db, 0).Ok() && none.host.errors == 0,
              "pointer 0 touched the file");
-  Fuzz_Check(Lookup_Name_Token(none.db, 1) == 1 && none.db.Name_Token.empty(),
+  Fuzz_Check(!Lookup_Name_Token(none.db, 1).Ok() && none.db.Name_Token.empty(),
              "a token without the file");
   Release_Name_Table(fast.db);
   return 0;

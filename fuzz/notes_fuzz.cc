@@ -87,15 +87,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (uint32_t r = 0; r < walked; ++r) {
     uint16_t rin = static_cast<uint16_t>(r);
     long lines = host.lines;
-    int printed = Print_Note_Pad(db, rin);
+    bool printed = Print_Note_Pad(db, rin).Ok();
     if (rin == 0 || rin > db.RIN_Count) {
-      Fuzz_Check(printed == 1 && host.lines == lines, "a note pad for a RIN outside the count");
+      Fuzz_Check(!printed && host.lines == lines, "a note pad for a RIN outside the count");
       continue;
     }
-    if (notes_present)
-      Fuzz_Check(printed == 0 && host.lines > lines, "a counted RIN printed no pad");
+    if (notes_present) Fuzz_Check(printed && host.lines > lines, "a counted RIN printed no pad");
     IndividualRecord record;
-    if (r <= 64 && Read_Individual(db, rin, record) == 0)
+    if (r <= 64 && Read_Individual(db, rin, record).Ok())
       Check_Chain(files, notes, record.Note_Pointer);
   }
   // Chains from every block of the file.
@@ -103,8 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check_Chain(files, notes, static_cast<uint16_t>(b));
 
   host.searching = true;
-  int complete = Find_In_Notes(db, search);
-  if (notes_present && !(flags & 1)) Fuzz_Check(complete == 0, "the search stopped early");
+  bool complete = Find_In_Notes(db, search).Ok();
+  if (notes_present && !(flags & 1)) Fuzz_Check(complete, "the search stopped early");
   if (notes_present) Fuzz_Check(host.errors == 0, "an error with every file present");
   Fuzz_Check(files.Open_Handles() == 0, "a handle left open");
   Release_Name_Table(db);

@@ -1,13 +1,14 @@
 #include "gedcom/gedcom_cli.h"
 
-#include <strings.h>
-#include <time.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "gedcom/gedcom_files.h"
 #include "gedcom/gedcom_text.h"
@@ -19,6 +20,7 @@
 #include "platform/memory.h"
 #include "platform/native_services.h"
 #include "platform/output_file.h"
+#include "platform/protected_names.h"
 #include "version.h"
 
 namespace wirlo {
@@ -43,6 +45,8 @@ const char* const Gedcom_Usage =
     "cannot be read, FILE not writable), 2 written with damaged records left out.\n";
 
 namespace {
+
+const std::vector<std::string> Paf_Names(std::begin(Database_Files), std::end(Database_Files));
 
 // Standard error as the readers' host: failures as "wirlo-gedcom: ..."
 // lines, progress as a percentage on one line of a terminal.
@@ -108,25 +112,24 @@ const char* Paf_File_Named(FolderFiles& files, const std::string& folder,
   if (!Identity_Of_Path(parent, parent_id) || !Identity_Of_Path(folder, folder_id) ||
       !(parent_id == folder_id))
     return nullptr;
-  for (const char* name : Database_Files) {
-    if (strcasecmp(base.c_str(), name) == 0) return name;
-  }
-  return nullptr;
+  const std::string* name = Protected_Name_Of(base, Paf_Names);
+  return name == nullptr ? nullptr : name->c_str();
 }
 
 // The GEDCOM text to an output file, in large writes.
 class FileSink : public GedcomSink {
  public:
   explicit FileSink(OutputFile& file) : file_(file) { buffer_.reserve(Buffer_Size); }
-  std::string Error;  // why a write failed
+  Status Written;  // why a write failed
 
   bool Write(std::string_view text) override {
     buffer_.append(text);
     return buffer_.size() < Buffer_Size || Flush();
   }
   bool Flush() {
-    if (!Error.empty()) return false;
-    if (!file_.Write(buffer_, Error)) return false;
+    if (!Written.Ok()) return false;
+    Written = file_.Write(buffer_);
+    if (!Written.Ok()) return false;
     buffer_.clear();
     return true;
   }
@@ -148,19 +151,11 @@ bool File_Date(LocalTime& date, std::string& complaint) {
   char* end = nullptr;
   errno = 0;
   long long seconds = std::strtoll(epoch, &end, 10);
-  time_t when = static_cast<time_t>(seconds);
-  struct tm tm;
-  if (*epoch < '0' || *epoch > '9' || *end != '\0' || errno != 0 || when != seconds ||
-      gmtime_r(&when, &tm) == nullptr || tm.tm_year + 1900 > 9999) {
+  if (*epoch < '0' || *epoch > '9' || *end != '\0' || errno != 0 || !Utc_Time(seconds, date) ||
+      date.Year > 9999) {
     complaint = std::string("SOURCE_DATE_EPOCH is not a number of seconds: ") + epoch;
     return false;
   }
-  date.Year = tm.tm_year + 1900;
-  date.Month = tm.tm_mon + 1;
-  date.Day = tm.tm_mday;
-  date.Hour = tm.tm_hour;
-  date.Minute = tm.tm_min;
-  date.Second = tm.tm_sec;
   return true;
 }
 
@@ -168,15 +163,13 @@ bool File_Date(LocalTime& date, std::string& complaint) {
 // would leave names and places out without a word.
 bool Load_Names(PafDatabase& db, const FolderFiles& files, std::string& complaint) {
   if (db.Name_Count == 0) return true;
-  errno = 0;
-  Lookup_Name_Token(db, 1);
-  int error = errno;
+  Status loaded = Load_Name_Table(db);
   uint32_t needed = (uint32_t{db.Name_Count} + 1) * Name_Record_Size;
   if (db.Names.State == 1 && db.Names.Length >= needed) return true;
   complaint = "cannot read " + files.Path_Of(Name_File) + ": " +
-              (db.Names.State != 1 ? "it cannot be loaded"
-               : error != 0        ? std::strerror(error)
-                                   : "the file came up short");
+              (db.Names.State != 1        ? "it cannot be loaded"
+               : loaded.Kind == Fault::Io ? loaded.Message
+                                          : "the file came up short");
   return false;
 }
 
@@ -296,16 +289,18 @@ int Run_Gedcom_Tool(const std::vector<std::string>& args) {
   if (!File_Date(settings.Date, complaint)) return Fail(complaint);
 
   const std::string& folder = options.Folder;
-  std::string folder_problem = Folder_Problem(folder);
-  if (!folder_problem.empty()) return Fail(folder + ": " + folder_problem);
-  FolderFiles files(folder);
+  Status is_folder = Check_Folder(folder);
+  if (!is_folder.Ok()) return Fail(folder + ": " + is_folder.Message);
+  std::unique_ptr<FileSystem> native = Native_File_System();
+  FolderFiles files(folder, *native);
   // Each file must be a regular one that reads: a tree written from a
   // folder whose NAME2.DAT is unreadable would be one of nameless people.
   for (const char* name : Database_Files) {
-    std::string reason = files.Unreadable_Reason(name);
-    if (reason.empty()) continue;
+    Status readable = files.Check_Readable(name);
+    if (readable.Ok()) continue;
     std::string path = files.Path_Of(name);
-    return Fail("cannot open " + (path.empty() ? folder + "/" + name : path) + ": " + reason);
+    return Fail("cannot open " + (path.empty() ? folder + "/" + name : path) + ": " +
+                readable.Message);
   }
   if (!options.Output.empty()) {
     if (const char* name = Paf_File_Named(files, folder, options.Output))
@@ -338,34 +333,35 @@ int Run_Gedcom_Tool(const std::vector<std::string>& args) {
     FileSink out(file);
     report = Write_Gedcom_Database(db, settings, out);
     if (!report.Written || !out.Flush())
-      return Fail("cannot write to standard output: " + out.Error);
+      return Fail("cannot write to standard output: " + out.Written.Message);
   } else {
     // Emptied only once the open file is known not to be a database file,
     // whatever path led to it.
-    std::string reason;
-    if (!file.Open(options.Output, reason))
-      return Fail("cannot create " + options.Output + ": " + reason);
+    Status opened = file.Open(options.Output);
+    if (!opened.Ok()) return Fail("cannot create " + options.Output + ": " + opened.Message);
     FileIdentity out_id;
     if (file.Identity(out_id)) {
       if (const char* name = Paf_File_Of(files, out_id))
         return Fail("refusing to write over the database file " + std::string(name));
     }
     bool regular = file.Is_Regular();
-    if (regular && !file.Empty(reason))
-      return Fail("cannot create " + options.Output + ": " + reason);
+    if (regular) {
+      Status emptied = file.Empty();
+      if (!emptied.Ok()) return Fail("cannot create " + options.Output + ": " + emptied.Message);
+    }
     FileSink out(file);
     report = Write_Gedcom_Database(db, settings, out);
     bool written = report.Written && out.Flush();
-    reason = out.Error;
-    std::string close_reason;
-    if (!file.Close(close_reason) && written) {
+    Status failed = out.Written;
+    Status closed = file.Close();
+    if (!closed.Ok() && written) {
       written = false;
-      reason = close_reason;
+      failed = closed;
     }
     if (!written) {
       // A cut-off GEDCOM file would pass for a whole one.
       if (regular) file.Remove();
-      return Fail("cannot write " + options.Output + ": " + reason);
+      return Fail("cannot write " + options.Output + ": " + failed.Message);
     }
   }
   Release_Name_Table(db);

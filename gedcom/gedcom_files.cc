@@ -1,7 +1,6 @@
 #include "gedcom/gedcom_files.h"
 
-#include <cerrno>
-#include <cstring>
+#include "platform/native_services.h"
 
 namespace wirlo {
 
@@ -9,10 +8,10 @@ std::string FolderFiles::Path_Of(const std::string& name) const {
   return Find_Dos_Name(In_Folder(name));
 }
 
-std::string FolderFiles::Unreadable_Reason(const std::string& name) const {
+Status FolderFiles::Check_Readable(const std::string& name) const {
+  // A name that leads nowhere is looked at as it is, for the system's reason.
   std::string path = Path_Of(name);
-  if (path.empty()) return std::strerror(ENOENT);
-  return wirlo::Unreadable_Reason(path);
+  return wirlo::Check_Readable(path.empty() ? In_Folder(name) : path);
 }
 
 }  // namespace wirlo

@@ -8,41 +8,41 @@
 #include <string>
 
 #include "platform/files.h"
-#include "platform/native_services.h"
+#include "platform/status.h"
 
 namespace wirlo {
 
-class FolderFiles : public FileSystem {
+class FolderFiles : public ForwardingFileSystem {
  public:
-  explicit FolderFiles(std::string folder)
-      : folder_(std::move(folder)), files_(Native_File_System()) {}
+  // files must outlive this.
+  FolderFiles(std::string folder, FileSystem& files)
+      : ForwardingFileSystem(files), folder_(std::move(folder)) {}
 
   // The path a bare name leads to in the folder, or "" when none.
   std::string Path_Of(const std::string& name) const;
-  // Why the file a bare name leads to cannot be read: "" when it is a
-  // regular file (or a link to one) that opens and reads, else the reason
+  // Whether the file a bare name leads to can be read: ok when it is a
+  // regular file (or a link to one) that opens and reads, else why not
   // ("No such file or directory", "Is a directory", "not a regular file").
   // Opened without waiting, so a FIFO cannot hold the program.
-  std::string Unreadable_Reason(const std::string& name) const;
+  Status Check_Readable(const std::string& name) const;
 
-  int Open_Read(const std::string& name) override { return files_->Open_Read(In_Folder(name)); }
-  int64_t File_Length(int handle) override { return files_->File_Length(handle); }
-  int64_t Read_At(int handle, uint32_t offset, void* buffer, size_t count) override {
-    return files_->Read_At(handle, offset, buffer, count);
+  Status Open_Read(const std::string& name, int& handle) override {
+    return Target().Open_Read(In_Folder(name), handle);
   }
-  void Close(int handle) override { files_->Close(handle); }
-  bool Exists(const std::string& name) override { return files_->Exists(In_Folder(name)); }
+  bool Exists(const std::string& name) override { return Target().Exists(In_Folder(name)); }
   bool Same_File(const std::string& a, const std::string& b) override {
-    return files_->Same_File(In_Folder(a), In_Folder(b));
+    return Target().Same_File(In_Folder(a), In_Folder(b));
   }
-  // Always null: the database folder is never written.
-  std::unique_ptr<TextFile> Create_Text(const std::string&) override { return nullptr; }
+  // Always refused: the database folder is never written.
+  Status Create_Text(const std::string&, std::unique_ptr<TextFile>& file) override {
+    file.reset();
+    return Failure(Fault::Permission, "the database folder is only read");
+  }
 
  private:
   std::string In_Folder(const std::string& name) const { return folder_ + "/" + name; }
 
   std::string folder_;
-  std::unique_ptr<FileSystem> files_;
 };
 
 }  // namespace wirlo

@@ -359,7 +359,7 @@ TEST(GedcomSampleTest, GrampsReadsWhatWirloShows) {
   std::map<uint16_t, std::vector<std::string>> wirlo_children;
   for (uint16_t r = 1; r <= db.RIN_Count; ++r) {
     IndividualRecord record;
-    ASSERT_EQ(Read_Individual(db, r, record), 0);
+    ASSERT_TRUE(Read_Individual(db, r, record).Ok());
     std::string id = Gramps_Id('I', r);
     if (record.Is_Deleted()) {
       EXPECT_EQ(people.count(id), 0u) << "deleted RIN " << r;
@@ -372,7 +372,7 @@ TEST(GedcomSampleTest, GrampsReadsWhatWirloShows) {
     // Person,Surname,Given,Call,Suffix,Prefix,Title,Gender,Birth date,Birth place,
     // Birth source,Baptism date,Baptism place,Baptism source,Death date,Death place
     ASSERT_GE(p.size(), 16u);
-    ASSERT_EQ(Resolve_RIN_Name(db, r), 0);
+    ASSERT_TRUE(Resolve_RIN_Name(db, r).Ok());
     const RinView& v = db.Rin;
     std::string name = p[2];
     if (!p[1].empty()) name += (name.empty() ? "" : " ") + p[1];
@@ -389,7 +389,7 @@ TEST(GedcomSampleTest, GrampsReadsWhatWirloShows) {
 
     // The note pad as Wirlo prints it, against the note gramps writes back.
     s.host.Clear();
-    ASSERT_EQ(Print_Note_Pad(db, r), 0);
+    ASSERT_TRUE(Print_Note_Pad(db, r).Ok());
     std::vector<std::string> pad;
     for (const std::string& line : s.host.lines) {
       std::string text = Cp437_To_Utf8(line);
@@ -416,7 +416,7 @@ TEST(GedcomSampleTest, GrampsReadsWhatWirloShows) {
   std::set<std::string> divorced;
   for (uint16_t m = 1; m <= db.MRIN_Count; ++m) {
     MarriageRecord record;
-    ASSERT_EQ(Read_Marriage(db, m, record), 0);
+    ASSERT_TRUE(Read_Marriage(db, m, record).Ok());
     std::string id = Gramps_Id('F', m);
     if (record.Is_Deleted()) {
       EXPECT_EQ(marriages.count(id), 0u) << "deleted MRIN " << m;
@@ -428,7 +428,7 @@ TEST(GedcomSampleTest, GrampsReadsWhatWirloShows) {
     // Marriage,Husband,Wife,Date,Place
     const std::vector<std::string>& f = marriages[id];
     ASSERT_GE(f.size(), 5u);
-    ASSERT_EQ(Resolve_MRIN_Name(db, m), 0);
+    ASSERT_TRUE(Resolve_MRIN_Name(db, m).Ok());
     const MrinView& v = db.Mrin;
     EXPECT_EQ(f[1], v.Husband_RIN ? Gramps_Id('I', v.Husband_RIN) : "") << "MRIN " << m;
     EXPECT_EQ(f[2], v.Wife_RIN ? Gramps_Id('I', v.Wife_RIN) : "") << "MRIN " << m;

@@ -71,7 +71,9 @@ class Converter {
  private:
   int64_t File_Length(const char* name) {
     ReadHandle file(db_.files, name);
-    return file.Is_Open() ? file.Length() : -1;
+    int64_t length = -1;
+    if (file.Is_Open()) file.Length(length);
+    return length;
   }
 
   void Write(std::string_view text) {
@@ -110,9 +112,9 @@ class Converter {
   }
 
   // A record is left out when it cannot be read or the file ends inside it.
-  bool Readable(int read_result, const char* kind, uint16_t number, int64_t file_length,
+  bool Readable(bool read, const char* kind, uint16_t number, int64_t file_length,
                 uint32_t record_size, const char* file_name) {
-    if (read_result != 0) {
+    if (!read) {
       Problem(kind, number, "the record cannot be read; left out");
     } else if (file_length >= 0 && (static_cast<int64_t>(number) + 1) * record_size > file_length) {
       Problem(kind, number,
@@ -167,7 +169,7 @@ class Converter {
   void Marriage(uint16_t mrin) {
     Progress();
     MarriageRecord record;
-    int read = Read_Marriage(db_, mrin, record);
+    bool read = Read_Marriage(db_, mrin, record).Ok();
     if (!Readable(read, "MRIN", mrin, marr_length_, Marriage_Record_Size, Marr_File)) return;
     if (record.Is_Deleted()) return;
     Link_Check(record.Husband_RIN, db_.RIN_Count, "MRIN", mrin, "husband RIN", Indiv_File);
@@ -187,7 +189,7 @@ class Converter {
   void Individual(uint16_t rin) {
     Progress();
     IndividualRecord record;
-    int read = Read_Individual(db_, rin, record);
+    bool read = Read_Individual(db_, rin, record).Ok();
     if (!Readable(read, "RIN", rin, indiv_length_, Individual_Record_Size, Indiv_File)) return;
     if (record.Is_Deleted()) return;
     GedcomPerson person;
@@ -224,6 +226,13 @@ class Converter {
     }
     NoteStream stream(*notes_, first_block);
     person.Note_Lines = Note_Pad_Lines(stream);
+    if (!stream.Read_Status().Ok()) {
+      // A file that cannot be read is one that does not open, from here on.
+      notes_->Close();
+      person.Note_Lines.clear();
+      Note(person, first_block);
+      return;
+    }
     if (stream.Blocks_Read() == 0) {
       Problem("RIN", person.RIN,
               "note block " + std::to_string(first_block) + " is not in NOTES2.DAT; note left out");

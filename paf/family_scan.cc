@@ -9,7 +9,8 @@ namespace wirlo {
 
 int List_Children(PafDatabase& db, uint16_t mrin) {
   int count = 0;
-  const Couple parents = Load_Couple(db, mrin);
+  Couple parents;
+  Load_Couple(db, mrin, parents);
   const uint16_t husband = parents.Husband_RIN;
   const uint16_t wife = parents.Wife_RIN;
   uint32_t last = db.RIN_Count == 0 ? 0 : db.RIN_Count - 1u;
@@ -17,10 +18,11 @@ int List_Children(PafDatabase& db, uint16_t mrin) {
   RinView child;
   for (uint32_t r = 1; r <= db.RIN_Count; ++r) {
     uint16_t rin = static_cast<uint16_t>(r);
-    int failed = Resolve_RIN_Into(db, rin, child);
+    bool read = Resolve_RIN_Into(db, rin, child).Ok();
     db.host.Show_Progress(r - 1, last);
-    if (failed != 0 || child.Parent_MRIN == 0) continue;
-    const Couple of = Load_Couple(db, child.Parent_MRIN);
+    if (!read || child.Parent_MRIN == 0) continue;
+    Couple of;
+    Load_Couple(db, child.Parent_MRIN, of);
     const uint16_t h = of.Husband_RIN;
     const uint16_t w = of.Wife_RIN;
     // Couples are compared by their RINs, not by MRIN; a parent not

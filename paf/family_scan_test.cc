@@ -65,8 +65,8 @@ TEST(ListChildren, FullAndHalfChildren) {
     SCOPED_TRACE(c.name);
     FamilyFixture f;
     // The scan resolves into views of its own: the current ones stay.
-    ASSERT_EQ(Resolve_RIN_Name(f.t.db, 3), 0);
-    ASSERT_EQ(Resolve_MRIN_Name(f.t.db, 4), 0);
+    ASSERT_TRUE(Resolve_RIN_Name(f.t.db, 3).Ok());
+    ASSERT_TRUE(Resolve_MRIN_Name(f.t.db, 4).Ok());
     f.t.db.Rin.Full_Name = "current individual";
     f.t.db.Mrin.Couple_Text = "current marriage";
     int count = List_Children(f.t.db, c.mrin);

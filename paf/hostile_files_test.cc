@@ -2,7 +2,10 @@
 // crash, hang, read out of bounds or leak a handle (run under ASan/UBSan).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "paf/family_scan.h"
 #include "paf/notes.h"
@@ -46,6 +49,50 @@ TEST(HostileFiles, ReadersStayInBounds) {
     Find_In_Notes(t.db, "a");
     for (uint32_t p = 0; p < 70000; p += 997) Lookup_Name_Token(t.db, static_cast<uint16_t>(p));
     EXPECT_TRUE(t.host.errors.empty());
+    EXPECT_EQ(t.files.Open_Handles(), 0);
+  }
+}
+
+// A file that opens but cannot be read (what a FIFO, a directory or a
+// failing disk gives in place of a checked file) has the consequence of a
+// file that does not open: the popup, and no record, note or couple from it.
+TEST(HostileFiles, ReadFailuresAreFilesThatDoNotOpen) {
+  PafWriter w;
+  uint16_t wife = w.Individual({{"Ann"}, "Lee", "", 'F'});
+  uint16_t husband = w.Individual({{"Bob"}, "Lee", "", 'M'});
+  uint16_t mrin = w.Marriage({husband, wife});
+  w.Individual({{"Cy"}, "Lee", "", 'M', {}, {}, {}, {}, mrin, "A note"});
+  struct Case {
+    const char* file;
+    std::function<Status(TestDatabase&)> read;
+  } cases[] = {
+      {Indiv_File, [](TestDatabase& t) { return Resolve_RIN_Name(t.db, 1); }},
+      {Marr_File, [&](TestDatabase& t) { return Resolve_MRIN_Name(t.db, mrin); }},
+      {Marr_File,
+       [&](TestDatabase& t) {
+         Couple couple{99, 99};
+         Status loaded = Load_Couple(t.db, mrin, couple);
+         EXPECT_EQ(couple.Husband_RIN, 0);
+         EXPECT_EQ(t.db.Couples.State, 2);
+         return loaded;
+       }},
+      {Name_File,
+       [](TestDatabase& t) {
+         t.memory.refuse_from = 1;  // the lookup reads its record from the file
+         return Lookup_Name_Token(t.db, 1);
+       }},
+      {Notes_File, [](TestDatabase& t) { return Print_Note_Pad(t.db, 3); }},
+      {Notes_File, [](TestDatabase& t) { return Find_In_Notes(t.db, "note"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    TestDatabase t;
+    t.Open(w);
+    t.files.unreadable.insert(c.file);
+    t.host.Clear();
+    EXPECT_EQ(c.read(t).Kind, Fault::Io);
+    EXPECT_EQ(t.host.errors, std::vector<std::string>{std::string("Error opening: ") + c.file});
+    EXPECT_TRUE(t.host.lines.empty());
     EXPECT_EQ(t.files.Open_Handles(), 0);
   }
 }

@@ -51,14 +51,14 @@ uint16_t Count_RINs(PafDatabase& db) {
   return Count_File_Records(db.files, Indiv_File, Individual_Record_Size);
 }
 
-int Read_Individual(PafDatabase& db, uint16_t rin, IndividualRecord& record) {
+Status Read_Individual(PafDatabase& db, uint16_t rin, IndividualRecord& record) {
   record = IndividualRecord{};
   // RIN 0 addresses the header, which holds no individual.
-  if (rin == 0 || rin > db.RIN_Count) return 1;
+  if (rin == 0 || rin > db.RIN_Count) return Failure(Fault::Not_Found, "no such RIN");
   uint8_t bytes[Individual_Record_Size];
-  if (!Read_Record(db.files, db.host, Indiv_File, rin, Individual_Record_Size, bytes)) return 1;
-  record = Decode_Individual(bytes, sizeof bytes);
-  return 0;
+  Status read = Read_Record(db.files, db.host, Indiv_File, rin, Individual_Record_Size, bytes);
+  if (read.Ok()) record = Decode_Individual(bytes, sizeof bytes);
+  return read;
 }
 
 void Fill_Rin_View(PafDatabase& db, const IndividualRecord& record, RinView& view) {
@@ -89,14 +89,14 @@ void Fill_Rin_View(PafDatabase& db, const IndividualRecord& record, RinView& vie
   Assemble_Place_Into(db, record.Death_Place, view.Death_Place);
 }
 
-int Resolve_RIN_Into(PafDatabase& db, uint16_t rin, RinView& view) {
+Status Resolve_RIN_Into(PafDatabase& db, uint16_t rin, RinView& view) {
   view.Clear();
   IndividualRecord record;
-  if (Read_Individual(db, rin, record) != 0) return 1;
-  Fill_Rin_View(db, record, view);
-  return 0;
+  Status read = Read_Individual(db, rin, record);
+  if (read.Ok()) Fill_Rin_View(db, record, view);
+  return read;
 }
 
-int Resolve_RIN_Name(PafDatabase& db, uint16_t rin) { return Resolve_RIN_Into(db, rin, db.Rin); }
+Status Resolve_RIN_Name(PafDatabase& db, uint16_t rin) { return Resolve_RIN_Into(db, rin, db.Rin); }
 
 }  // namespace wirlo

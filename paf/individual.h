@@ -36,17 +36,17 @@ IndividualRecord Decode_Individual(const uint8_t* bytes, size_t length);
 
 // The number of records after the header; 0 when the file cannot be opened.
 uint16_t Count_RINs(PafDatabase& db);
-// Reads record rin with one open, read and close. Returns 0 when read, 1
-// when not: RIN 0, RIN above RIN_Count, a record past the end of the file
-// (no message), or INDIV2.DAT not opened or read ("Error opening:
-// INDIV2.DAT").
-int Read_Individual(PafDatabase& db, uint16_t rin, IndividualRecord& record);
-// Fills db.Rin. Returns 0 when the record was read (a deleted one included),
-// 1 when not (as Read_Individual), leaving the texts empty and Parent_MRIN
-// and Note_Pointer 0.
-int Resolve_RIN_Name(PafDatabase& db, uint16_t rin);
+// Reads record rin with one open, read and close. Not_Found for RIN 0 or
+// above RIN_Count; else as Read_Record: why INDIV2.DAT was not opened or
+// read ("Error opening: INDIV2.DAT" shown), or Damaged, silently, for a
+// record past the end of the file.
+Status Read_Individual(PafDatabase& db, uint16_t rin, IndividualRecord& record);
+// Fills db.Rin. Ok when the record was read (a deleted one included), else
+// as Read_Individual, leaving the texts empty and Parent_MRIN and
+// Note_Pointer 0.
+Status Resolve_RIN_Name(PafDatabase& db, uint16_t rin);
 // The same into a view of the caller's own; db.Rin is left as it is.
-int Resolve_RIN_Into(PafDatabase& db, uint16_t rin, RinView& view);
+Status Resolve_RIN_Into(PafDatabase& db, uint16_t rin, RinView& view);
 // The record's texts for a view: fifteen token lookups for a live record.
 void Fill_Rin_View(PafDatabase& db, const IndividualRecord& record, RinView& view);
 

@@ -30,7 +30,7 @@ TEST(ResolveRINName, NameShapes) {
     PafWriter w;
     uint16_t rin = w.Individual(c.person);
     t.Open(w);
-    EXPECT_EQ(Resolve_RIN_Name(t.db, rin), 0);
+    EXPECT_TRUE(Resolve_RIN_Name(t.db, rin).Ok());
     EXPECT_EQ(t.db.Rin.Full_Name, c.full_name);
     EXPECT_EQ(t.files.Open_Handles(), 0);
   }
@@ -82,7 +82,7 @@ TEST(ResolveRINName, PlaceShapesDatesAndLinks) {
     p.Note_Pointer = 9;
     uint16_t rin = w.Individual(p);
     t.Open(w);
-    EXPECT_EQ(Resolve_RIN_Name(t.db, rin), 0);
+    EXPECT_TRUE(Resolve_RIN_Name(t.db, rin).Ok());
     EXPECT_EQ(t.db.Rin.Birth_Place, c.text);
     EXPECT_EQ(t.db.Rin.Death_Place, c.text);
     EXPECT_EQ(t.db.Rin.Birth_Date, "Jan  5, 1850");
@@ -114,7 +114,7 @@ TEST(ResolveRINName, DeletedRecordKeepsLinks) {
   uint16_t rin =
       w.Individual({{"Gone"}, "Away", "", 'D', Date_Of(1900), {"Here"}, {}, {}, 4, "", 12});
   t.Open(w);
-  EXPECT_EQ(Resolve_RIN_Name(t.db, rin), 0);
+  EXPECT_TRUE(Resolve_RIN_Name(t.db, rin).Ok());
   EXPECT_EQ(t.db.Rin.Full_Name, "{This RIN has been deleted from your database}");
   EXPECT_EQ(t.db.Rin.Sex_Text, "");
   EXPECT_EQ(t.db.Rin.Birth_Date, "");
@@ -134,7 +134,7 @@ TEST(ResolveRINName, RangeAndFailuresEmptyTheView) {
   uint16_t last = w.Individual({{"Two"}, "", "", 'M', {}, {}, {}, {}, 3, "", 5});
   t.Open(w);
   ASSERT_EQ(t.db.RIN_Count, 2);
-  EXPECT_EQ(Resolve_RIN_Name(t.db, last), 0);
+  EXPECT_TRUE(Resolve_RIN_Name(t.db, last).Ok());
   EXPECT_EQ(t.db.Rin.Full_Name, "Two");
 
   struct Case {
@@ -147,7 +147,7 @@ TEST(ResolveRINName, RangeAndFailuresEmptyTheView) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Resolve_RIN_Name(t.db, last);
-    EXPECT_EQ(Resolve_RIN_Name(t.db, c.rin), 1);
+    EXPECT_EQ(Resolve_RIN_Name(t.db, c.rin).Kind, Fault::Not_Found);
     EXPECT_EQ(t.db.Rin.Full_Name, "");
     EXPECT_EQ(t.db.Rin.Birth_Date, "");
     EXPECT_EQ(t.db.Rin.Sex_Text, "");
@@ -158,8 +158,8 @@ TEST(ResolveRINName, RangeAndFailuresEmptyTheView) {
 
   Resolve_RIN_Name(t.db, last);
   t.files.unopenable.insert(Indiv_File);
-  EXPECT_EQ(Resolve_RIN_Name(t.db, 1), 1);
-  EXPECT_EQ(Resolve_RIN_Name(t.db, 2), 1);
+  EXPECT_EQ(Resolve_RIN_Name(t.db, 1).Kind, Fault::Permission);
+  EXPECT_EQ(Resolve_RIN_Name(t.db, 2).Kind, Fault::Permission);
   EXPECT_EQ(t.db.Rin.Parent_MRIN, 0);
   EXPECT_EQ(t.db.Rin.Note_Pointer, 0);
   EXPECT_EQ(t.host.errors, std::vector<std::string>(2, "Error opening: INDIV2.DAT"));
@@ -174,7 +174,7 @@ TEST(ResolveRINName, PartialAndShrunkRecords) {
   w.Indiv_Dat.resize(w.Indiv_Dat.size() - 80);  // only bytes 0-11 of record 2
   t.Open(w);
   ASSERT_EQ(t.db.RIN_Count, 2);
-  EXPECT_EQ(Resolve_RIN_Name(t.db, 2), 0);
+  EXPECT_TRUE(Resolve_RIN_Name(t.db, 2).Ok());
   EXPECT_EQ(t.db.Rin.Full_Name, "Cut");
   EXPECT_EQ(t.db.Rin.Sex_Text, "Male");
   // The bytes past the end of the file read as 0.
@@ -182,7 +182,7 @@ TEST(ResolveRINName, PartialAndShrunkRecords) {
   EXPECT_EQ(t.db.Rin.Parent_MRIN, 0);
   // A file that shrank below a counted record: not read, no popup.
   t.files.files[Indiv_File].resize(92 * 2);
-  EXPECT_EQ(Resolve_RIN_Name(t.db, 2), 1);
+  EXPECT_EQ(Resolve_RIN_Name(t.db, 2).Kind, Fault::Damaged);
   EXPECT_TRUE(t.host.errors.empty());
 }
 
@@ -204,7 +204,7 @@ TEST(ResolveRINName, NameFileMissingDropsPiecesWithOnePopupEach) {
   uint16_t rin = w.Individual({{"Ann"}, "Lee", "", 'F', {}, {"Town"}});
   t.Open(w);
   t.files.files.erase(Name_File);
-  EXPECT_EQ(Resolve_RIN_Name(t.db, rin), 0);
+  EXPECT_TRUE(Resolve_RIN_Name(t.db, rin).Ok());
   EXPECT_EQ(t.db.Rin.Full_Name, "{not known}");
   EXPECT_EQ(t.db.Rin.Birth_Place, "{not known}");
   // Given name, surname, birth place: one popup per nonzero pointer.

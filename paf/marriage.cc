@@ -32,18 +32,23 @@ void Show_Open_Error(PafDatabase& db) {
 
 // Fills the table with the husband and wife words of records 1 to
 // MRIN_Count, reading the file in large chunks. Records past the end of the
-// file stay 0 and 0. Leaves the state at 2 when no buffer is available.
-void Load_Table(PafDatabase& db, ReadHandle& file) {
+// file stay 0 and 0. Leaves the state at 2 when no buffer is available, and
+// when a read fails: that is shown as the file not opening, and returned.
+Status Load_Table(PafDatabase& db, ReadHandle& file) {
   uint32_t count = db.MRIN_Count;
   std::unique_ptr<uint8_t[]> entries = db.memory.Obtain_Buffer(count * Couple_Width);
-  if (!entries) return;
+  if (!entries) return Status{};
   std::vector<uint8_t> chunk(Chunk_Records * Marriage_Record_Size);
   for (uint32_t first = 1; first <= count; first += Chunk_Records) {
     uint32_t n = count - first + 1 < Chunk_Records ? count - first + 1 : Chunk_Records;
-    int64_t got =
-        file.Read_At(first * Marriage_Record_Size, chunk.data(), n * Marriage_Record_Size);
-    if (got <= 0) break;
-    size_t length = static_cast<size_t>(got);
+    size_t length = 0;
+    Status read =
+        file.Read_At(first * Marriage_Record_Size, chunk.data(), n * Marriage_Record_Size, length);
+    if (!read.Ok()) {
+      Show_Open_Error(db);
+      return read;
+    }
+    if (length == 0) break;
     for (uint32_t i = 0; i < n && i * Marriage_Record_Size < length; ++i) {
       uint8_t* entry = entries.get() + (first - 1 + i) * Couple_Width;
       size_t at = i * Marriage_Record_Size;
@@ -55,6 +60,7 @@ void Load_Table(PafDatabase& db, ReadHandle& file) {
   db.Couples.Entries = std::move(entries);
   db.Couples.Count = count;
   db.Couples.State = 1;
+  return Status{};
 }
 
 }  // namespace
@@ -73,26 +79,27 @@ uint16_t Count_MRINs(PafDatabase& db) {
   return Count_File_Records(db.files, Marr_File, Marriage_Record_Size);
 }
 
-int Read_Marriage(PafDatabase& db, uint16_t mrin, MarriageRecord& record) {
+Status Read_Marriage(PafDatabase& db, uint16_t mrin, MarriageRecord& record) {
   record = MarriageRecord{};
-  if (mrin == 0 || mrin > db.MRIN_Count) return 1;
+  if (mrin == 0 || mrin > db.MRIN_Count) return Failure(Fault::Not_Found, "no such MRIN");
   uint8_t bytes[Marriage_Record_Size];
-  if (!Read_Record(db.files, db.host, Marr_File, mrin, Marriage_Record_Size, bytes)) return 1;
-  record = Decode_Marriage(bytes, sizeof bytes);
-  return 0;
+  Status read = Read_Record(db.files, db.host, Marr_File, mrin, Marriage_Record_Size, bytes);
+  if (read.Ok()) record = Decode_Marriage(bytes, sizeof bytes);
+  return read;
 }
 
-int Resolve_MRIN_Name(PafDatabase& db, uint16_t mrin) {
+Status Resolve_MRIN_Name(PafDatabase& db, uint16_t mrin) {
   db.Mrin.Clear();
   if (mrin == 0) {
     db.Mrin.Couple_Text = No_Parents_Text;
-    return 0;
+    return Status{};
   }
   MarriageRecord record;
-  if (Read_Marriage(db, mrin, record) != 0) return 1;
+  Status read = Read_Marriage(db, mrin, record);
+  if (!read.Ok()) return read;
   if (record.Is_Deleted()) {
     db.Mrin.Couple_Text = Deleted_MRIN_Text;
-    return 0;
+    return read;
   }
   db.Mrin.Husband_RIN = record.Husband_RIN;
   db.Mrin.Wife_RIN = record.Wife_RIN;
@@ -109,47 +116,46 @@ int Resolve_MRIN_Name(PafDatabase& db, uint16_t mrin) {
   const uint8_t* d = record.Date;
   db.Mrin.Marriage_Date = Decode_Date(db, d[0], d[1], d[2], d[3]);
   Assemble_Place_Into(db, record.Place, db.Mrin.Marriage_Place);
-  return 0;
+  return read;
 }
 
-Couple Load_Couple(PafDatabase& db, uint16_t mrin) {
-  Couple couple;
-  if (mrin == 0 || mrin > db.MRIN_Count) return couple;
+Status Load_Couple(PafDatabase& db, uint16_t mrin, Couple& couple) {
+  couple = Couple{};
+  if (mrin == 0 || mrin > db.MRIN_Count) return Failure(Fault::Not_Found, "no such MRIN");
   if (db.Couples.State == 0) {
     db.Couples.State = 2;
     ReadHandle file(db.files, Marr_File);
     if (!file.Is_Open()) {
       Show_Open_Error(db);
-      couple.Failed = true;
-      return couple;
+      return file.Open_Status();
     }
-    Load_Table(db, file);
+    Status loaded = Load_Table(db, file);
+    if (!loaded.Ok()) return loaded;
   }
   if (db.Couples.State == 1) {
     // MRIN_Count is fixed at start-up, so the table covers every MRIN here;
     // the test guards a count changed since.
-    if (mrin > db.Couples.Count) return couple;
+    if (mrin > db.Couples.Count) return Failure(Fault::Not_Found, "no such MRIN");
     const uint8_t* entry = db.Couples.Entries.get() + (mrin - 1) * Couple_Width;
     couple.Husband_RIN = Word_At(entry, Couple_Width, 0);
     couple.Wife_RIN = Word_At(entry, Couple_Width, 2);
-    return couple;
+    return Status{};
   }
   ReadHandle file(db.files, Marr_File);
   if (!file.Is_Open()) {
     Show_Open_Error(db);
-    couple.Failed = true;
-    return couple;
+    return file.Open_Status();
   }
   uint8_t bytes[Couple_Width] = {};
-  int64_t got = file.Read_At(mrin * Marriage_Record_Size, bytes, sizeof bytes);
-  if (got < 0) {
+  size_t got = 0;
+  Status read = file.Read_At(mrin * Marriage_Record_Size, bytes, sizeof bytes, got);
+  if (!read.Ok()) {
     Show_Open_Error(db);
-    couple.Failed = true;
-    return couple;
+    return read;
   }
   couple.Husband_RIN = Word_At(bytes, sizeof bytes, 0);
   couple.Wife_RIN = Word_At(bytes, sizeof bytes, 2);
-  return couple;
+  return read;
 }
 
 void Release_Couple_Table(PafDatabase& db) {

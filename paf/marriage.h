@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "paf/paf_database.h"
+#include "platform/status.h"
 
 namespace wirlo {
 
@@ -33,24 +34,26 @@ struct MarriageRecord {
 MarriageRecord Decode_Marriage(const uint8_t* bytes, size_t length);
 
 uint16_t Count_MRINs(PafDatabase& db);
-// Reads record mrin with one open, read and close. Returns 0 when read, 1
-// when not: MRIN 0, above MRIN_Count, a record past the end of the file (no
-// message), or MARR2.DAT not opened or read ("Error opening: MARR2.DAT").
-int Read_Marriage(PafDatabase& db, uint16_t mrin, MarriageRecord& record);
-// Fills db.Mrin (and, for a live record, leaves the wife in db.Rin). Returns
-// 0 when db.Mrin holds an answer (MRIN 0 and deleted records included), 1
-// when not (MRIN above MRIN_Count, or MARR2.DAT not opened).
-int Resolve_MRIN_Name(PafDatabase& db, uint16_t mrin);
+// Reads record mrin with one open, read and close. Not_Found for MRIN 0 or
+// above MRIN_Count; else as Read_Record: why MARR2.DAT was not opened or
+// read ("Error opening: MARR2.DAT" shown), or Damaged, silently, for a
+// record past the end of the file.
+Status Read_Marriage(PafDatabase& db, uint16_t mrin, MarriageRecord& record);
+// Fills db.Mrin (and, for a live record, leaves the wife in db.Rin). Ok
+// when db.Mrin holds an answer (MRIN 0 and deleted records included), else
+// as Read_Marriage.
+Status Resolve_MRIN_Name(PafDatabase& db, uint16_t mrin);
 // The husband and wife of an MRIN, as Load_Couple answers them.
 struct Couple {
   uint16_t Husband_RIN = 0;
   uint16_t Wife_RIN = 0;
-  bool Failed = false;  // MARR2.DAT not opened or read (the popup was shown); both RINs 0
 };
 
 // The couple of an MRIN, deleted records included; no view is touched. MRIN
-// 0 or above MRIN_Count gives both RINs 0 without touching the file.
-Couple Load_Couple(PafDatabase& db, uint16_t mrin);
+// 0 or above MRIN_Count gives both RINs 0 and Not_Found without touching the
+// file. When MARR2.DAT cannot be opened or read, both RINs 0 and why
+// ("Error opening: MARR2.DAT" shown).
+Status Load_Couple(PafDatabase& db, uint16_t mrin, Couple& couple);
 void Release_Couple_Table(PafDatabase& db);
 
 }  // namespace wirlo

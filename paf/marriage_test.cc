@@ -36,7 +36,7 @@ TEST(ResolveMRINName, CoupleTexts) {
         {f.husband, f.wife, Date_Of(1875, 6, 12, Qualifier_About), {"Boston"}, c.status});
     TestDatabase t;
     t.Open(f.w);
-    EXPECT_EQ(Resolve_MRIN_Name(t.db, mrin), 0);
+    EXPECT_TRUE(Resolve_MRIN_Name(t.db, mrin).Ok());
     EXPECT_EQ(t.db.Mrin.Couple_Text, c.couple);
     EXPECT_EQ(t.db.Mrin.Marriage_Date, "ABT Jun 12, 1875");
     EXPECT_EQ(t.db.Mrin.Marriage_Place, "Boston");
@@ -96,33 +96,33 @@ TEST(ResolveMRINName, SpecialAnswers) {
   t.Open(f.w);
   int opens = t.files.open_count[Marr_File];
 
-  EXPECT_EQ(Resolve_MRIN_Name(t.db, 0), 0);
+  EXPECT_TRUE(Resolve_MRIN_Name(t.db, 0).Ok());
   EXPECT_EQ(t.db.Mrin.Couple_Text, "{No Parents in Database}");
   EXPECT_EQ(t.db.Mrin.Marriage_Date, "");
   EXPECT_EQ(t.db.Mrin.Marriage_Place, "");
   EXPECT_EQ(t.files.open_count[Marr_File], opens);
 
-  EXPECT_EQ(Resolve_MRIN_Name(t.db, deleted), 0);
+  EXPECT_TRUE(Resolve_MRIN_Name(t.db, deleted).Ok());
   EXPECT_EQ(t.db.Mrin.Couple_Text, "{This MRIN has been deleted from your database}");
   EXPECT_EQ(t.db.Mrin.Marriage_Date, "");
   EXPECT_EQ(t.db.Mrin.Marriage_Place, "");
   EXPECT_EQ(t.db.Mrin.Husband_RIN, 0);
   EXPECT_EQ(t.db.Mrin.Wife_RIN, 0);
   // Load_Couple ignores the status, and leaves the view alone.
-  Couple couple = Load_Couple(t.db, deleted);
-  EXPECT_FALSE(couple.Failed);
+  Couple couple;
+  EXPECT_TRUE(Load_Couple(t.db, deleted, couple).Ok());
   EXPECT_EQ(couple.Husband_RIN, f.husband);
   EXPECT_EQ(couple.Wife_RIN, f.wife);
   EXPECT_EQ(t.db.Mrin.Husband_RIN, 0);
   EXPECT_EQ(t.db.Mrin.Wife_RIN, 0);
 
-  EXPECT_EQ(Resolve_MRIN_Name(t.db, deleted + 1), 1);
+  EXPECT_EQ(Resolve_MRIN_Name(t.db, deleted + 1).Kind, Fault::Not_Found);
   EXPECT_EQ(t.db.Mrin.Couple_Text, "");
   EXPECT_EQ(t.db.Mrin.Husband_RIN, 0);
   EXPECT_TRUE(t.host.errors.empty());
 
   t.files.unopenable.insert(Marr_File);
-  EXPECT_EQ(Resolve_MRIN_Name(t.db, deleted), 1);
+  EXPECT_EQ(Resolve_MRIN_Name(t.db, deleted).Kind, Fault::Permission);
   EXPECT_EQ(t.db.Mrin.Couple_Text, "");
   EXPECT_EQ(t.host.errors, std::vector<std::string>{"Error opening: MARR2.DAT"});
   EXPECT_EQ(t.files.Open_Handles(), 0);
@@ -139,10 +139,15 @@ TEST(LoadCouple, TableAndFileAgree) {
     const char* name;
     uint16_t mrin;
     uint16_t husband, wife;
+    Fault result;
   };
   const Case cases[] = {
-      {"live", 1, 5, 6},   {"deleted still answers", 2, 7, 0}, {"partial record", 3, 1, 0},
-      {"MRIN 0", 0, 0, 0}, {"above count", 4, 0, 0},           {"far above", 65535, 0, 0},
+      {"live", 1, 5, 6, Fault::None},
+      {"deleted still answers", 2, 7, 0, Fault::None},
+      {"partial record", 3, 1, 0, Fault::None},
+      {"MRIN 0", 0, 0, 0, Fault::Not_Found},
+      {"above count", 4, 0, 0, Fault::Not_Found},
+      {"far above", 65535, 0, 0, Fault::Not_Found},
   };
   for (int state : {1, 2}) {
     TestDatabase t;
@@ -151,8 +156,8 @@ TEST(LoadCouple, TableAndFileAgree) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + " in state " + std::to_string(state));
       t.db.Mrin.Husband_RIN = t.db.Mrin.Wife_RIN = 77;
-      Couple couple = Load_Couple(t.db, c.mrin);
-      EXPECT_FALSE(couple.Failed);
+      Couple couple{99, 99};
+      EXPECT_EQ(Load_Couple(t.db, c.mrin, couple).Kind, c.result);
       EXPECT_EQ(couple.Husband_RIN, c.husband);
       EXPECT_EQ(couple.Wife_RIN, c.wife);
       EXPECT_EQ(t.db.Mrin.Husband_RIN, 77);
@@ -171,7 +176,8 @@ TEST(LoadCouple, LargeTableFilledByChunks) {
   t.Open(w);
   int opens = t.files.open_count[Marr_File];
   for (uint16_t m : {1, 2047, 2048, 2049, 4096, 5000}) {
-    Couple couple = Load_Couple(t.db, m);
+    Couple couple;
+    EXPECT_TRUE(Load_Couple(t.db, m, couple).Ok());
     EXPECT_EQ(couple.Husband_RIN, m);
     EXPECT_EQ(couple.Wife_RIN, m + 1);
   }
@@ -182,15 +188,16 @@ TEST(LoadCouple, LargeTableFilledByChunks) {
 TEST(LoadCouple, MissingFileTriesAgainEachCall) {
   TestDatabase t;
   t.db.MRIN_Count = 3;
-  EXPECT_TRUE(Load_Couple(t.db, 1).Failed);
-  EXPECT_TRUE(Load_Couple(t.db, 2).Failed);
+  Couple couple{99, 99};
+  EXPECT_EQ(Load_Couple(t.db, 1, couple).Kind, Fault::Not_Found);
+  EXPECT_EQ(couple.Husband_RIN, 0);
+  EXPECT_EQ(Load_Couple(t.db, 2, couple).Kind, Fault::Not_Found);
   EXPECT_EQ(t.db.Couples.State, 2);
   EXPECT_EQ(t.host.errors, std::vector<std::string>(2, "Error opening: MARR2.DAT"));
   PafWriter w;
   w.Marriage({3, 4});
   t.files.Put(Marr_File, w.Marr_Dat);
-  Couple couple = Load_Couple(t.db, 1);
-  EXPECT_FALSE(couple.Failed);
+  EXPECT_TRUE(Load_Couple(t.db, 1, couple).Ok());
   EXPECT_EQ(couple.Husband_RIN, 3);
   EXPECT_EQ(couple.Wife_RIN, 4);
 }

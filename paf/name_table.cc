@@ -42,18 +42,26 @@ void Show_Open_Error(PafDatabase& db) {
 }
 
 // Copies the whole file into db.Names with a few large reads. Leaves the
-// state at 2 when no buffer of the file's length is available.
-void Load_Table(PafDatabase& db, ReadHandle& file) {
-  int64_t length = file.Length();
-  if (length < 0) return;
+// state at 2 when the file cannot be measured or no buffer of its length is
+// available.
+Status Load_Table(PafDatabase& db, ReadHandle& file) {
+  int64_t length = -1;
+  Status measured = file.Length(length);
+  if (!measured.Ok()) return measured;
   uint32_t wanted =
       length > Addressable_Length ? Addressable_Length : static_cast<uint32_t>(length);
   std::unique_ptr<uint8_t[]> bytes = db.memory.Obtain_Buffer(wanted);
-  if (!bytes) return;
+  if (!bytes) return Failure(Fault::Io, "not enough memory for the name table");
   uint32_t have = 0;
+  Status read;
   while (have < wanted) {
-    int64_t got = file.Read_At(have, bytes.get() + have, wanted - have);
-    if (got <= 0) break;
+    size_t got = 0;
+    read = file.Read_At(have, bytes.get() + have, wanted - have, got);
+    if (!read.Ok()) break;
+    if (got == 0) {
+      read = Failure(Fault::Damaged, "the file came up short");
+      break;
+    }
     have += static_cast<uint32_t>(got);
   }
   // A file that came up short keeps only the bytes really read, so no
@@ -61,7 +69,22 @@ void Load_Table(PafDatabase& db, ReadHandle& file) {
   db.Names.Bytes = std::move(bytes);
   db.Names.Length = have;
   db.Names.State = 1;
+  return read;
 }
+
+// Load_Name_Table's copy; opened says whether the file opened at all.
+Status Copy_Table(PafDatabase& db, bool& opened) {
+  db.Names.State = 2;
+  ReadHandle file(db.files, Name_File);
+  opened = file.Is_Open();
+  if (!opened) {
+    Show_Open_Error(db);
+    return file.Open_Status();
+  }
+  return Load_Table(db, file);
+}
+
+Status Past_The_End() { return Failure(Fault::Damaged, "token past the end of NAME2.DAT"); }
 
 }  // namespace
 
@@ -73,35 +96,50 @@ uint16_t Count_Names(PafDatabase& db) {
   return Count_File_Records(db.files, Name_File, Name_Record_Size);
 }
 
-int Lookup_Name_Token(PafDatabase& db, uint16_t pointer) {
+Status Load_Name_Table(PafDatabase& db) {
+  if (db.Names.State != 0)
+    return db.Names.State == 1 ? Status{} : Failure(Fault::Io, "the name table cannot be loaded");
+  bool opened;
+  return Copy_Table(db, opened);
+}
+
+Status Lookup_Name_Token(PafDatabase& db, uint16_t pointer) {
   db.Name_Token.clear();
-  if (pointer == 0) return 1;
+  if (pointer == 0) return Failure(Fault::Not_Found, "no token");
   if (db.Names.State == 0) {
-    db.Names.State = 2;
-    ReadHandle file(db.files, Name_File);
-    if (!file.Is_Open()) {
-      Show_Open_Error(db);
-      return 1;
-    }
-    Load_Table(db, file);
+    bool opened;
+    Status loaded = Copy_Table(db, opened);
+    if (!opened) return loaded;
   }
   if (db.Names.State == 1) {
-    if (Record_End(pointer) > db.Names.Length) return 1;
+    if (Record_End(pointer) > db.Names.Length) return Past_The_End();
     db.Name_Token.assign(Table_Token(db, pointer));
-    return 0;
+    return Status{};
   }
   ReadHandle file(db.files, Name_File);
   if (!file.Is_Open()) {
     Show_Open_Error(db);
-    return 1;
+    return file.Open_Status();
   }
-  int64_t length = file.Length();
-  if (length < 0 || Record_End(pointer) > length) return 1;
+  // A file that cannot be measured or read is one that does not open.
+  int64_t length = -1;
+  Status measured = file.Length(length);
+  if (!measured.Ok()) {
+    Show_Open_Error(db);
+    return measured;
+  }
+  if (Record_End(pointer) > length) return Past_The_End();
   uint8_t token[Name_Token_Width] = {};
-  int64_t got = file.Read_At(pointer * Name_Record_Size + Name_Token_Offset, token, sizeof token);
-  if (got < static_cast<int64_t>(sizeof token)) return 1;
+  size_t got = 0;
+  Status read =
+      file.Read_At(pointer * Name_Record_Size + Name_Token_Offset, token, sizeof token, got);
+  if (!read.Ok()) {
+    Show_Open_Error(db);
+    return read;
+  }
+  if (got < sizeof token) return Past_The_End();
   db.Name_Token = Token_Text(token);
-  return 0;
+  return read;
 }
 
 std::string_view Find_Name_Token(PafDatabase& db, uint16_t pointer) {

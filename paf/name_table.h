@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "paf/paf_database.h"
+#include "platform/status.h"
 
 namespace wirlo {
 
@@ -19,13 +20,20 @@ constexpr uint32_t Name_Token_Width = 17;
 
 // The number of records after the header; 0 when the file cannot be opened.
 uint16_t Count_Names(PafDatabase& db);
-// Fills db.Name_Token. Returns 0 when found, 1 when not (token empty):
-// pointer 0 (the file is not touched), a record not wholly inside the file,
-// or NAME2.DAT not opened ("Error opening: NAME2.DAT", once per lookup).
-// The first lookup of a nonzero pointer copies the whole file into
-// db.Names; when no buffer of the file's length can be had, every lookup
-// reads its record from the file instead.
-int Lookup_Name_Token(PafDatabase& db, uint16_t pointer);
+// Copies NAME2.DAT into db.Names now, unless that was tried before (the
+// first lookup of a nonzero pointer does it): as far as a pointer can
+// reach, with a few large reads. Says how the copy went: ok when whole;
+// why the file was not opened ("Error opening: NAME2.DAT" shown) or
+// measured, or Io when no buffer of its length could be had, with the
+// state left at 2; why a read failed, or Damaged when the file came up
+// short, with the bytes read kept. When tried before: ok when loaded.
+Status Load_Name_Table(PafDatabase& db);
+// Fills db.Name_Token. Ok when found; else the token is empty: Not_Found
+// for pointer 0 (the file is not touched), Damaged for a record not wholly
+// inside the file, or why NAME2.DAT was not opened or read ("Error
+// opening: NAME2.DAT", once per lookup). When no buffer of the file's
+// length can be had, every lookup reads its record from the file.
+Status Lookup_Name_Token(PafDatabase& db, uint16_t pointer);
 // The same lookup, its token given as a view that holds until the next
 // lookup: into the table once it is loaded (db.Name_Token is then left
 // alone), else into db.Name_Token. Empty when not found.

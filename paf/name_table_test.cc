@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/testing/test_database.h"
 
 namespace wirlo {
@@ -21,14 +23,18 @@ TEST(LookupNameToken, MemoryAndFileAgree) {
   struct Lookup {
     const char* name;
     uint16_t pointer;
-    int result;
+    Fault result;
     const char* token;
   };
   const Lookup lookups[] = {
-      {"first token", 1, 0, "Smith"},           {"17 bytes without NUL", 2, 0, "ABCDEFGHIJKLMNOPQ"},
-      {"all NUL is found but empty", 3, 0, ""}, {"trailing blank kept", 4, 0, "Tail "},
-      {"partial record not found", 5, 1, ""},   {"past the end", 6, 1, ""},
-      {"far past the end", 65535, 1, ""},
+      {"no token", 0, Fault::Not_Found, ""},
+      {"first token", 1, Fault::None, "Smith"},
+      {"17 bytes without NUL", 2, Fault::None, "ABCDEFGHIJKLMNOPQ"},
+      {"all NUL is found but empty", 3, Fault::None, ""},
+      {"trailing blank kept", 4, Fault::None, "Tail "},
+      {"partial record not found", 5, Fault::Damaged, ""},
+      {"past the end", 6, Fault::Damaged, ""},
+      {"far past the end", 65535, Fault::Damaged, ""},
   };
   for (int state : {1, 2}) {
     TestDatabase t;
@@ -39,7 +45,7 @@ TEST(LookupNameToken, MemoryAndFileAgree) {
     for (const Lookup& l : lookups) {
       SCOPED_TRACE(std::string(l.name) + " in state " + std::to_string(state));
       t.db.Name_Token = "stale";
-      EXPECT_EQ(Lookup_Name_Token(t.db, l.pointer), l.result);
+      EXPECT_EQ(Lookup_Name_Token(t.db, l.pointer).Kind, l.result);
       EXPECT_EQ(t.db.Name_Token, l.token);
       EXPECT_EQ(t.files.Open_Handles(), 0);
     }
@@ -73,7 +79,7 @@ TEST(LookupNameToken, EveryLengthEndsAtTheFirstNul) {
       std::string expected = std::string("abcdefghijklmnopq").substr(0, length);
       uint16_t pointer = static_cast<uint16_t>(length + 1);
       EXPECT_EQ(Find_Name_Token(t.db, pointer), expected);
-      EXPECT_EQ(Lookup_Name_Token(t.db, pointer), 0);
+      EXPECT_TRUE(Lookup_Name_Token(t.db, pointer).Ok());
       EXPECT_EQ(t.db.Name_Token, expected);
     }
   }
@@ -86,13 +92,13 @@ TEST(LookupNameToken, TableLoadedOnceThenNoFileAccess) {
   w.Name("Two");
   t.Open(w);
   int opens = t.files.open_count[Name_File];
-  EXPECT_EQ(Lookup_Name_Token(t.db, 2), 0);
-  EXPECT_EQ(Lookup_Name_Token(t.db, 1), 0);
+  EXPECT_TRUE(Lookup_Name_Token(t.db, 2).Ok());
+  EXPECT_TRUE(Lookup_Name_Token(t.db, 1).Ok());
   EXPECT_EQ(t.db.Name_Token, "One");
   EXPECT_EQ(t.files.open_count[Name_File], opens + 1);
   // Changes to the file after loading are not seen.
   t.files.Put(Name_File, "");
-  EXPECT_EQ(Lookup_Name_Token(t.db, 2), 0);
+  EXPECT_TRUE(Lookup_Name_Token(t.db, 2).Ok());
   EXPECT_EQ(t.db.Name_Token, "Two");
   Release_Name_Table(t.db);
   EXPECT_NE(t.db.Names.State, 0);
@@ -105,7 +111,7 @@ TEST(LookupNameToken, PointerZeroTouchesNothing) {
   t.Open(w);
   int opens = t.files.open_count[Name_File];
   t.db.Name_Token = "stale";
-  EXPECT_EQ(Lookup_Name_Token(t.db, 0), 1);
+  EXPECT_FALSE(Lookup_Name_Token(t.db, 0).Ok());
   EXPECT_EQ(t.db.Name_Token, "");
   EXPECT_EQ(t.db.Names.State, 0);
   EXPECT_EQ(t.files.open_count[Name_File], opens);
@@ -114,7 +120,7 @@ TEST(LookupNameToken, PointerZeroTouchesNothing) {
 TEST(LookupNameToken, MissingFileShowsOnePopupPerLookup) {
   TestDatabase t;
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(Lookup_Name_Token(t.db, 1), 1);
+    EXPECT_EQ(Lookup_Name_Token(t.db, 1).Kind, Fault::Not_Found);
     EXPECT_EQ(t.db.Name_Token, "");
   }
   EXPECT_EQ(t.db.Names.State, 2);
@@ -123,9 +129,39 @@ TEST(LookupNameToken, MissingFileShowsOnePopupPerLookup) {
   PafWriter w;
   w.Name("Back");
   t.files.Put(Name_File, w.Name_Dat);
-  EXPECT_EQ(Lookup_Name_Token(t.db, 1), 0);
+  EXPECT_TRUE(Lookup_Name_Token(t.db, 1).Ok());
   EXPECT_EQ(t.db.Name_Token, "Back");
   EXPECT_EQ(t.host.errors.size(), 3u);
+}
+
+// The cause of a copy that failed or came up short, as wirlo-gedcom reports
+// it; the copy is tried once.
+TEST(LoadNameTable, SaysHowTheCopyWent) {
+  PafWriter w;
+  w.Name("One");
+  w.Name("Two");
+  struct Case {
+    const char* name;
+    std::function<void(TestDatabase&)> arrange;
+    Fault result;
+    int state;
+  } cases[] = {
+      {"whole", [](TestDatabase&) {}, Fault::None, 1},
+      {"missing", [](TestDatabase& t) { t.files.files.erase(Name_File); }, Fault::Not_Found, 2},
+      {"unopenable", [](TestDatabase& t) { t.files.unopenable.insert(Name_File); },
+       Fault::Permission, 2},
+      {"no buffer", [](TestDatabase& t) { t.memory.refuse_from = 1; }, Fault::Io, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestDatabase t;
+    t.Open(w);
+    c.arrange(t);
+    EXPECT_EQ(Load_Name_Table(t.db).Kind, c.result);
+    EXPECT_EQ(t.db.Names.State, c.state);
+    EXPECT_EQ(Load_Name_Table(t.db).Ok(), c.state == 1);
+    EXPECT_EQ(t.files.Open_Handles(), 0);
+  }
 }
 
 TEST(LookupNameToken, UnopenableFileWhenRefusedBuffer) {
@@ -134,7 +170,7 @@ TEST(LookupNameToken, UnopenableFileWhenRefusedBuffer) {
   w.Name("One");
   t.Open(w);
   t.files.unopenable.insert(Name_File);
-  EXPECT_EQ(Lookup_Name_Token(t.db, 1), 1);
+  EXPECT_FALSE(Lookup_Name_Token(t.db, 1).Ok());
   EXPECT_EQ(t.host.errors.size(), 1u);
 }
 

@@ -47,8 +47,9 @@ bool NoteStream::Load_Block(uint16_t block) {
   std::memset(block_, 0, sizeof block_);
   // A block at or past the end of the file reads as nothing and ends the
   // stream, so the file is not measured: one read per block is the cost.
-  int64_t got = file_->Read_At(offset, block_, sizeof block_);
-  if (got <= 0) return false;
+  size_t got = 0;
+  read_ = file_->Read_At(offset, block_, sizeof block_, got);
+  if (!read_.Ok() || got == 0) return false;
   ++blocks_read_;
   link_ = Word_At(block_, sizeof block_, 0);
   data_length_ = Note_Data_Size;
@@ -82,13 +83,13 @@ void NoteStream::Take_Plain(std::string& text) {
   position_ += n;
 }
 
-int Read_Note_Stream(FileSystem& files, uint16_t first_block, std::string& stream) {
+Status Read_Note_Stream(FileSystem& files, uint16_t first_block, std::string& stream) {
   stream.clear();
   ReadHandle file(files, Notes_File);
-  if (!file.Is_Open()) return 1;
+  if (!file.Is_Open()) return file.Open_Status();
   NoteStream note(file, first_block);
   for (int c = note.Next(); c >= 0; c = note.Next()) stream.push_back(static_cast<char>(c));
-  return 0;
+  return note.Read_Status();
 }
 
 }  // namespace wirlo

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/status.h"
 
 namespace wirlo {
 
@@ -41,6 +42,9 @@ class NoteStream {
   // plain text of a line in one piece instead of byte by byte.
   void Take_Plain(std::string& text);
   uint32_t Blocks_Read() const { return blocks_read_; }
+  // Ok unless a read of a block failed (which also ends the stream): the
+  // readers take that as the file not opening.
+  const Status& Read_Status() const { return read_; }
 
  private:
   int Next_Slow();
@@ -54,13 +58,14 @@ class NoteStream {
   size_t data_length_ = 0;  // data bytes of the current block
   uint16_t link_ = 0;
   uint32_t blocks_read_ = 0;
+  Status read_;
   std::vector<uint16_t> visited_;   // while the chain is short
   std::vector<bool> visited_bits_;  // once it is long
 };
 
 // Reads the whole data stream of the note that starts at first_block.
-// Returns 1 when NOTES2.DAT cannot be opened (no message), else 0.
-int Read_Note_Stream(FileSystem& files, uint16_t first_block, std::string& stream);
+// When NOTES2.DAT cannot be opened or read, says why (no message).
+Status Read_Note_Stream(FileSystem& files, uint16_t first_block, std::string& stream);
 
 }  // namespace wirlo
 

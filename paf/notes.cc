@@ -88,35 +88,39 @@ std::vector<std::string> Search_Lines(NoteStream& stream) {
   }
 }
 
-int Print_Note_Pad(PafDatabase& db, uint16_t rin) {
-  if (rin == 0 || rin > db.RIN_Count) return 1;
+Status Print_Note_Pad(PafDatabase& db, uint16_t rin) {
+  if (rin == 0 || rin > db.RIN_Count) return Failure(Fault::Not_Found, "no such RIN");
   RinView person;
   Resolve_RIN_Into(db, rin, person);
   if (person.Note_Pointer == 0) {
     db.host.Print_Line(No_Notes_Text);
-    return 0;
+    return Status{};
   }
   std::vector<std::string> lines;
   {
     ReadHandle file(db.files, Notes_File);
     if (!file.Is_Open()) {
       Show_Open_Error(db);
-      return 1;
+      return file.Open_Status();
     }
     NoteStream stream(file, person.Note_Pointer);
     lines = Note_Pad_Lines(stream);
+    if (!stream.Read_Status().Ok()) {
+      Show_Open_Error(db);
+      return stream.Read_Status();
+    }
   }
   for (const std::string& line : lines) db.host.Print_Line(line);
-  return 0;
+  return Status{};
 }
 
-int Find_In_Notes(PafDatabase& db, std::string_view text) {
+Status Find_In_Notes(PafDatabase& db, std::string_view text) {
   std::string search(text);
   // The line buffer the search is allowed; its refusal is reported as a line.
   std::unique_ptr<uint8_t[]> line_buffer = db.memory.Obtain_Buffer(256);
   if (!line_buffer) {
     db.host.Print_Line("Not enough memory for find routine.");
-    return 1;
+    return Failure(Fault::Io, "not enough memory for the find routine");
   }
   uint32_t last = db.RIN_Count == 0 ? 0 : db.RIN_Count - 1u;
   RinView person;  // every individual in turn
@@ -130,15 +134,19 @@ int Find_In_Notes(PafDatabase& db, std::string_view text) {
       ReadHandle file(db.files, Notes_File);
       if (!file.Is_Open()) {
         Show_Open_Error(db);
-        return 1;
+        return file.Open_Status();
       }
       NoteStream stream(file, person.Note_Pointer);
       lines = Search_Lines(stream);
+      if (!stream.Read_Status().Ok()) {
+        Show_Open_Error(db);
+        return stream.Read_Status();
+      }
     }
     Print_Matches(db, rin, person, lines, search);
   }
   db.host.Show_Progress(1, 1);
-  return 0;
+  return Status{};
 }
 
 bool Contains_Text(std::string_view text, std::string_view search) {

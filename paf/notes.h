@@ -13,6 +13,7 @@
 
 #include "paf/note_chain.h"
 #include "paf/paf_database.h"
+#include "platform/status.h"
 
 namespace wirlo {
 
@@ -33,12 +34,16 @@ std::vector<std::string> Note_Pad_Lines(NoteStream& stream);
 std::vector<std::string> Search_Lines(NoteStream& stream);
 
 // The note readers leave the current views as they are.
-// Prints the note pad of a RIN. Returns 0 when it printed the pad or
-// "  {No notes}", 1 for RIN 0 or above RIN_Count, or NOTES2.DAT not opened.
-int Print_Note_Pad(PafDatabase& db, uint16_t rin);
-// Prints every note line of every individual that contains text. Returns 0
-// after a complete search, 1 when it stopped early.
-int Find_In_Notes(PafDatabase& db, std::string_view text);
+// Prints the note pad of a RIN. Ok when it printed the pad or
+// "  {No notes}"; Not_Found for RIN 0 or above RIN_Count; why NOTES2.DAT
+// was not opened or read ("Error opening: NOTES2.DAT" shown, no line
+// printed).
+Status Print_Note_Pad(PafDatabase& db, uint16_t rin);
+// Prints every note line of every individual that contains text. Ok after
+// a complete search; when it stopped early, why: no line buffer (Io, after
+// the line "Not enough memory for find routine.") or NOTES2.DAT not opened
+// or read ("Error opening: NOTES2.DAT").
+Status Find_In_Notes(PafDatabase& db, std::string_view text);
 // Substring test ignoring the case of A to Z only (not the accented letters
 // of code page 437). An empty search text occurs in every text.
 bool Contains_Text(std::string_view text, std::string_view search);

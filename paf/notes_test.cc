@@ -65,7 +65,7 @@ TEST(NoteStreams, ChainsReadAsOneStream) {
     TestDatabase t;
     t.Open(w);
     std::string read;
-    EXPECT_EQ(Read_Note_Stream(t.files, first, read), 0);
+    EXPECT_TRUE(Read_Note_Stream(t.files, first, read).Ok());
     EXPECT_EQ(read.substr(0, c.stream.size()), c.stream);
     EXPECT_EQ(read.size() % Note_Data_Size, 0u);
     EXPECT_EQ(t.files.Open_Handles(), 0);
@@ -171,17 +171,17 @@ struct NotesFixture {
 
 TEST(PrintNotePad, Pads) {
   NotesFixture f;
-  EXPECT_EQ(Print_Note_Pad(f.t.db, f.with_notes), 0);
+  EXPECT_TRUE(Print_Note_Pad(f.t.db, f.with_notes).Ok());
   EXPECT_EQ(f.t.host.lines, (Lines{"Served in the ARMY", "then came home", "", "Army again"}));
   f.t.host.Clear();
-  EXPECT_EQ(Print_Note_Pad(f.t.db, f.without_notes), 0);
+  EXPECT_TRUE(Print_Note_Pad(f.t.db, f.without_notes).Ok());
   EXPECT_EQ(f.t.host.lines, Lines{"  {No notes}"});
   f.t.host.Clear();
-  EXPECT_EQ(Print_Note_Pad(f.t.db, f.deleted), 0);
+  EXPECT_TRUE(Print_Note_Pad(f.t.db, f.deleted).Ok());
   EXPECT_EQ(f.t.host.lines, Lines{"ab"});
   f.t.host.Clear();
-  EXPECT_EQ(Print_Note_Pad(f.t.db, 0), 1);
-  EXPECT_EQ(Print_Note_Pad(f.t.db, 4), 1);
+  EXPECT_EQ(Print_Note_Pad(f.t.db, 0).Kind, Fault::Not_Found);
+  EXPECT_EQ(Print_Note_Pad(f.t.db, 4).Kind, Fault::Not_Found);
   EXPECT_TRUE(f.t.host.lines.empty());
   EXPECT_EQ(f.t.files.Open_Handles(), 0);
 }
@@ -199,9 +199,9 @@ TEST(PrintNotePad, LongLinesHeldWhole) {
 TEST(PrintNotePad, NotesFileMissing) {
   NotesFixture f;
   f.t.files.files.erase(Notes_File);
-  EXPECT_EQ(Print_Note_Pad(f.t.db, f.with_notes), 1);
+  EXPECT_EQ(Print_Note_Pad(f.t.db, f.with_notes).Kind, Fault::Not_Found);
   EXPECT_EQ(f.t.host.errors, Lines{"Error opening: NOTES2.DAT"});
-  EXPECT_EQ(Print_Note_Pad(f.t.db, f.without_notes), 0);
+  EXPECT_TRUE(Print_Note_Pad(f.t.db, f.without_notes).Ok());
   EXPECT_EQ(f.t.host.lines, Lines{"  {No notes}"});
   EXPECT_EQ(f.t.host.errors.size(), 1u);
 }
@@ -228,7 +228,7 @@ TEST(FindInNotes, MatchesWithHeadings) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     NotesFixture f;
-    EXPECT_EQ(Find_In_Notes(f.t.db, c.text), 0);
+    EXPECT_TRUE(Find_In_Notes(f.t.db, c.text).Ok());
     EXPECT_EQ(f.t.host.lines, c.lines);
     ASSERT_EQ(f.t.host.progress.size(), 4u);
     EXPECT_EQ(f.t.host.progress[0], std::make_pair(0u, 2u));
@@ -240,7 +240,7 @@ TEST(FindInNotes, MatchesWithHeadings) {
 
 TEST(NoteReaders, LeaveTheCurrentIndividualAlone) {
   NotesFixture f;
-  ASSERT_EQ(Resolve_RIN_Name(f.t.db, f.without_notes), 0);
+  ASSERT_TRUE(Resolve_RIN_Name(f.t.db, f.without_notes).Ok());
   Print_Note_Pad(f.t.db, f.with_notes);
   Find_In_Notes(f.t.db, "army");
   EXPECT_EQ(f.t.db.Rin.Full_Name, "Bob Lee");
@@ -250,13 +250,13 @@ TEST(NoteReaders, LeaveTheCurrentIndividualAlone) {
 TEST(FindInNotes, Failures) {
   NotesFixture f;
   f.t.memory.refuse_from = 256;
-  EXPECT_EQ(Find_In_Notes(f.t.db, "army"), 1);
+  EXPECT_EQ(Find_In_Notes(f.t.db, "army").Kind, Fault::Io);
   EXPECT_EQ(f.t.host.lines, Lines{"Not enough memory for find routine."});
   EXPECT_TRUE(f.t.host.errors.empty());
 
   NotesFixture g;
   g.t.files.files.erase(Notes_File);
-  EXPECT_EQ(Find_In_Notes(g.t.db, "army"), 1);
+  EXPECT_EQ(Find_In_Notes(g.t.db, "army").Kind, Fault::Not_Found);
   EXPECT_EQ(g.t.host.errors, Lines{"Error opening: NOTES2.DAT"});
   EXPECT_TRUE(g.t.host.lines.empty());
 }

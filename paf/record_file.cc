@@ -13,24 +13,27 @@ uint16_t Record_Count(int64_t length, uint32_t size) {
 
 uint16_t Count_File_Records(FileSystem& files, const char* name, uint32_t size) {
   ReadHandle file(files, name);
-  if (!file.Is_Open()) return 0;
-  return Record_Count(file.Length(), size);
+  int64_t length = -1;
+  if (!file.Is_Open() || !file.Length(length).Ok()) return 0;
+  return Record_Count(length, size);
 }
 
-bool Read_Record(FileSystem& files, PafHost& host, const char* name, uint32_t n, uint32_t size,
-                 uint8_t* buffer) {
+Status Read_Record(FileSystem& files, PafHost& host, const char* name, uint32_t n, uint32_t size,
+                   uint8_t* buffer) {
   std::memset(buffer, 0, size);
-  int64_t got = -1;
+  Status read;
+  size_t got = 0;
   {
     ReadHandle file(files, name);
     // Record numbers are 16-bit and sizes at most 256, so the offset fits.
-    if (file.Is_Open()) got = file.Read_At(n * size, buffer, size);
+    read = file.Is_Open() ? file.Read_At(n * size, buffer, size, got) : file.Open_Status();
   }
-  if (got < 0) {
+  if (!read.Ok()) {
     host.Show_Error(std::string("Error opening: ") + name);
-    return false;
+    return read;
   }
-  return got > 0;
+  if (got == 0) return Failure(Fault::Damaged, std::string("record past the end of ") + name);
+  return read;
 }
 
 }  // namespace wirlo

@@ -9,6 +9,7 @@
 
 #include "paf/paf_host.h"
 #include "platform/files.h"
+#include "platform/status.h"
 
 namespace wirlo {
 
@@ -25,12 +26,12 @@ uint16_t Count_File_Records(FileSystem& files, const char* name, uint32_t size);
 
 // Opens the named file, reads record n (size bytes, at most 256) into buffer
 // with one read and closes the file. A record cut short by the end of the
-// file has its missing bytes as 0. Returns false when the file cannot be
-// opened or read (after showing "Error opening: " and the name through the
-// host) and, silently, when the record starts at or past the end of a file
-// that shrank since it was counted.
-bool Read_Record(FileSystem& files, PafHost& host, const char* name, uint32_t n, uint32_t size,
-                 uint8_t* buffer);
+// file has its missing bytes as 0. When the file cannot be opened or read,
+// shows "Error opening: " and the name through the host and returns why; a
+// record that starts at or past the end of a file that shrank since it was
+// counted is Damaged, silently.
+Status Read_Record(FileSystem& files, PafHost& host, const char* name, uint32_t n, uint32_t size,
+                   uint8_t* buffer);
 
 }  // namespace wirlo
 

@@ -1,6 +1,7 @@
 // Finding and loading the picture named on the viewer's command line. The
 // argument is a tilde and a DOS file name ("~RIN12.GIF"); the file is found
-// as DOS found it: the exact name, else an entry equal to it ignoring case.
+// as DOS found it: the exact name, else the one entry equal to it ignoring
+// case. The files are reached through the platform's file seam.
 #ifndef WIRLO_PHOTO_VIEWER_PHOTO_FILE_H_
 #define WIRLO_PHOTO_VIEWER_PHOTO_FILE_H_
 
@@ -16,14 +17,15 @@ constexpr long long Max_Photo_File_Bytes = 64LL * 1024 * 1024;
 // The file name without the one leading tilde; text without one is kept.
 std::string Photo_Name_From_Argument(const std::string& argument);
 
-// Finds name (bare, or with a directory part that is taken as it is) and
-// sets path to the file to open. When the exact name does not exist, the
-// entry of its directory equal to it ignoring ASCII case is taken; of
-// several such, the first in byte order. Returns 0, or 1 when none exists.
+// Finds name (bare, or with a directory part that is taken as it is) as
+// the program finds it (platform/dos_name.h) and sets path to the file to
+// open: the exact name, else the one entry of its directory equal to it
+// ignoring ASCII case, none when several are. Returns 0, or 1 when none
+// is found.
 int Find_Photo_File(const std::string& name, std::string& path);
 
-// Reads a whole regular file of at most Max_Photo_File_Bytes. Returns 0, or
-// 1 with a reason.
+// Reads a whole regular file of at most Max_Photo_File_Bytes, opened
+// without waiting. Returns 0, or 1 with a reason.
 int Read_Photo_File(const std::string& path, std::string& bytes, std::string& reason);
 
 // Finds, reads and decodes the named photo. Returns 0, or 1 with a reason

@@ -60,8 +60,10 @@ TEST_F(PhotoFolder, FindsTheExactNameElseTheOneEqualIgnoringCase) {
       {"RIN12.GIF", 0, "rin12.gif"},
       {"rin12.gif", 0, "rin12.gif"},
       {"MRIN3.GIF", 0, "MRIN3.GIF"},  // the exact name wins over another case
-      {"mrin3.gif", 0, "MRIN3.GIF"},  // of several, the first in byte order
-      {"MRIN7.BMP", 0, "Mrin7.bmp"},
+      // Several equal ignoring case and none exactly: none, as the program
+      // itself finds none.
+      {"mrin3.gif", 1, ""},
+      {"MRIN7.BMP", 1, ""},
       {"sub/RIN5.GIF", 0, "sub/Rin5.Gif"},
       {"RIN12.BMP", 1, ""},
       {"RIN1.GIF", 1, ""},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/status.h"
 
 namespace wirlo {
 
@@ -24,8 +25,9 @@ class NativePlatform {
   // Names that are never created or emptied (the database files).
   void Protect_Names(const std::vector<std::string>& names);
 
-  // Takes the terminal or console for the screen and keys.
-  void Start();
+  // Takes the terminal or console for the screen and keys; else says why
+  // the program cannot run here.
+  Status Start();
   // Gives it back as it was found; safe to call more than once.
   void Restore();
   // The exit status of a run that returned status: a stop event ends the

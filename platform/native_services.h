@@ -5,12 +5,14 @@
 #ifndef WIRLO_PLATFORM_NATIVE_SERVICES_H_
 #define WIRLO_PLATFORM_NATIVE_SERVICES_H_
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/status.h"
 
 namespace wirlo {
 
@@ -24,17 +26,22 @@ std::vector<std::string> Process_Environment();
 std::unique_ptr<FileSystem> Native_File_System();
 std::unique_ptr<Clock> Native_Clock();
 
-// The path a DOS name leads to: the name itself when it exists, else the
-// one entry of its folder equal to it ignoring case; "" when none.
+// The path a DOS name leads to (platform/dos_name.h): the name itself when
+// it exists, else the one entry of its folder equal to it ignoring case;
+// "" when none.
 std::string Find_Dos_Name(const std::string& name);
 
 // The characters that end a folder in a path ("/", and "\" on Windows).
 const char* Folder_Separators();
 
-// Why the file at path cannot be read: "" when it is a regular file (or a
-// link to one) that opens and reads, else the reason. Opened without
-// waiting, so a FIFO cannot hold the program.
-std::string Unreadable_Reason(const std::string& path);
+// Whether the file at path can be read: ok when it is a regular file (or a
+// link to one) that opens and reads, else why not. Opened without waiting,
+// so a FIFO cannot hold the program.
+Status Check_Readable(const std::string& path);
+
+// The date and time seconds after 1970 began, in UTC; false when the
+// system cannot tell it (a time out of its range).
+bool Utc_Time(int64_t seconds, LocalTime& time);
 
 }  // namespace wirlo
 

@@ -8,25 +8,19 @@
 #include <cstdint>
 #include <string>
 
-namespace wirlo {
+#include "platform/file_identity.h"
+#include "platform/status.h"
 
-// Equal for two names of one file (or folder).
-struct FileIdentity {
-  uint64_t Volume = 0;
-  uint64_t Index = 0;
-  bool operator==(const FileIdentity& other) const {
-    return Volume == other.Volume && Index == other.Index;
-  }
-};
+namespace wirlo {
 
 // The identity of the existing file or folder at path, links followed;
 // false when there is none.
 bool Identity_Of_Path(const std::string& path, FileIdentity& id);
 // The file standard output is; false when it is no file (a terminal, a pipe).
 bool Identity_Of_Standard_Output(FileIdentity& id);
-// "" when path is a folder, else what is wrong ("not a folder", or why it
-// cannot be looked at).
-std::string Folder_Problem(const std::string& path);
+// Ok when path is a folder; else Not_Regular ("not a folder") or why it
+// cannot be looked at.
+Status Check_Folder(const std::string& path);
 bool Standard_Error_Is_Terminal();
 
 // A file written from the start: standard output, or a named file that is
@@ -41,17 +35,17 @@ class OutputFile {
   // Standard output, written as bytes (no line-end translation).
   void Use_Standard_Output();
   // Opens path for writing, creating it when it does not exist, leaving its
-  // bytes as they are. False with the reason.
-  bool Open(const std::string& path, std::string& reason);
+  // bytes as they are.
+  Status Open(const std::string& path);
   bool Identity(FileIdentity& id) const;
   // A regular file (not a device, pipe or terminal).
   bool Is_Regular() const;
-  // Empties the opened file. False with the reason.
-  bool Empty(std::string& reason);
-  // Writes all the bytes. False with the reason.
-  bool Write(const std::string& bytes, std::string& reason);
-  // Closes a named file (standard output stays open). False with the reason.
-  bool Close(std::string& reason);
+  // Empties the opened file.
+  Status Empty();
+  // Writes all the bytes.
+  Status Write(const std::string& bytes);
+  // Closes a named file (standard output stays open).
+  Status Close();
   // Closes and deletes a named file.
   void Remove();
 

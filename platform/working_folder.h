@@ -5,11 +5,13 @@
 
 #include <string>
 
+#include "platform/status.h"
+
 namespace wirlo {
 
-// Makes the folder the current directory. On failure returns false with the
-// system's reason in reason (e.g. "No such file or directory").
-bool Enter_Folder(const std::string& utf8_path, std::string& reason);
+// Makes the folder the current directory; else says why not, in the
+// system's words (e.g. "No such file or directory").
+Status Enter_Folder(const std::string& utf8_path);
 
 }  // namespace wirlo
 

@@ -106,18 +106,18 @@ void Check_Output(const std::string& out, std::set<uint32_t>& shown) {
 TEST(HostileText, EveryByteReachesTheTerminalAsItsGlyph) {
   TestDatabase t;
   t.Open(Hostile_Database());
-  ASSERT_EQ(Resolve_RIN_Name(t.db, 1), 0);
+  ASSERT_TRUE(Resolve_RIN_Name(t.db, 1).Ok());
   std::vector<std::string> texts = {t.db.Rin.Full_Name, t.db.Rin.Birth_Place, t.db.Rin.Death_Place};
   std::set<uint8_t> bytes;
   for (const std::string& text : texts) bytes.insert(text.begin(), text.end());
   for (int b = 1; b <= 255; ++b)
     ASSERT_TRUE(bytes.count(static_cast<uint8_t>(b))) << "fixture lacks byte " << b;
 
-  ASSERT_EQ(Resolve_MRIN_Name(t.db, 1), 0);
+  ASSERT_TRUE(Resolve_MRIN_Name(t.db, 1).Ok());
   texts.push_back(t.db.Mrin.Couple_Text);
   texts.push_back(t.db.Mrin.Marriage_Place);
-  ASSERT_EQ(Print_Note_Pad(t.db, 1), 0);
-  ASSERT_EQ(Find_In_Notes(t.db, "\x1B"), 0);
+  ASSERT_TRUE(Print_Note_Pad(t.db, 1).Ok());
+  ASSERT_TRUE(Find_In_Notes(t.db, "\x1B").Ok());
   texts.insert(texts.end(), t.host.lines.begin(), t.host.lines.end());
   ASSERT_TRUE(t.host.errors.empty());
 

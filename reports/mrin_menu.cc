@@ -75,7 +75,7 @@ void Run_MRIN_Filter(RunContext& app, const std::string& kind) {
 void Show_MRIN_Summary(RunContext& app, uint16_t mrin) {
   PafDatabase& db = app.db;
   unsigned n = mrin;
-  if (Resolve_MRIN_Name(db, mrin) != 0) {
+  if (!Resolve_MRIN_Name(db, mrin).Ok()) {
     Show_Message(app.console, Format_Text("Invalid MRIN: %u", n));
     return;
   }

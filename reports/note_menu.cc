@@ -93,7 +93,7 @@ void Run_Note_Find(RunContext& app) {
 }
 
 void Show_One_Note_Pad(RunContext& app, uint16_t rin) {
-  if (Resolve_RIN_Name(app.db, rin) != 0) {
+  if (!Resolve_RIN_Name(app.db, rin).Ok()) {
     Show_Message(app.console, Format_Text("Invalid RIN: %u", static_cast<unsigned>(rin)));
     return;
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "paf/record_kind.h"
+#include "platform/status.h"
 #include "reports/report_text.h"
 #include "reports/run_context.h"
 
@@ -20,8 +21,8 @@ struct RecordMenu {
   const char* Bad_Answer;     // shown before an answer that is neither a number nor a word
   const char* Listing_Start;  // the listing's log-only frame
   const char* Listing_End;
-  uint16_t PafDatabase::*Count;                 // RIN_Count or MRIN_Count
-  int (*Resolve)(PafDatabase& db, uint16_t n);  // into the current view
+  uint16_t PafDatabase::*Count;                    // RIN_Count or MRIN_Count
+  Status (*Resolve)(PafDatabase& db, uint16_t n);  // into the current view
   // Prints the listing's lines of record n, just resolved.
   void (*Print_Listing_Lines)(RunContext& app, uint32_t n, ReportLine& line);
   // The field of the current view that a filter kind ("Name", "Date",

@@ -83,7 +83,7 @@ void Run_RIN_Filter(RunContext& app, const std::string& kind) {
 void Show_RIN_Summary(RunContext& app, uint16_t rin) {
   PafDatabase& db = app.db;
   unsigned n = rin;
-  if (Resolve_RIN_Name(db, rin) != 0) {
+  if (!Resolve_RIN_Name(db, rin).Ok()) {
     Show_Message(app.console, Format_Text("Invalid RIN: %u", n));
     return;
   }

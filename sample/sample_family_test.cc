@@ -78,20 +78,20 @@ TEST(SampleFamily, IsConsistent) {
   for (uint16_t m = 1; m <= db.MRIN_Count; ++m) {
     SCOPED_TRACE("MRIN " + std::to_string(m));
     MarriageRecord marriage;
-    ASSERT_EQ(Read_Marriage(db, m, marriage), 0);
+    ASSERT_TRUE(Read_Marriage(db, m, marriage).Ok());
     IndividualRecord spouse;
     if (marriage.Husband_RIN != 0) {
-      ASSERT_EQ(Read_Individual(db, marriage.Husband_RIN, spouse), 0);
+      ASSERT_TRUE(Read_Individual(db, marriage.Husband_RIN, spouse).Ok());
       EXPECT_EQ(spouse.Sex_Byte, 'M');
     }
     if (marriage.Wife_RIN != 0) {
-      ASSERT_EQ(Read_Individual(db, marriage.Wife_RIN, spouse), 0);
+      ASSERT_TRUE(Read_Individual(db, marriage.Wife_RIN, spouse).Ok());
       EXPECT_EQ(spouse.Sex_Byte, 'F');
     }
   }
   for (uint16_t r = 1; r <= db.RIN_Count; ++r) {
     IndividualRecord person;
-    ASSERT_EQ(Read_Individual(db, r, person), 0);
+    ASSERT_TRUE(Read_Individual(db, r, person).Ok());
     EXPECT_LE(person.Parent_MRIN, db.MRIN_Count) << "RIN " << r;
   }
 }

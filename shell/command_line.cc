@@ -59,9 +59,10 @@ int Follow_Command_Line(const std::vector<std::string>& args) {
   }
   if (arguments.Help) return Write_Standard_Output(Wirlo_Usage()) ? 0 : 1;
   if (arguments.Version) return Write_Standard_Output("wirlo (Wirlo) " WIRLO_VERSION "\n") ? 0 : 1;
-  std::string reason;
-  if (!arguments.Folder.empty() && !Enter_Folder(arguments.Folder, reason)) {
-    Write_Standard_Error("wirlo: cannot enter " + arguments.Folder + ": " + reason + "\n");
+  if (arguments.Folder.empty()) return Start_Program;
+  Status entered = Enter_Folder(arguments.Folder);
+  if (!entered.Ok()) {
+    Write_Standard_Error("wirlo: cannot enter " + arguments.Folder + ": " + entered.Message + "\n");
     return Exit_Cannot_Enter;
   }
   return Start_Program;

@@ -1,12 +1,15 @@
 #include "shell/command_loop.h"
 
 #include <cstdio>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "console/frames.h"
 #include "paf/name_table.h"
 #include "platform/ascii_fold.h"
 #include "platform/cp437.h"
-#include "platform/path_name.h"
+#include "platform/protected_names.h"
 #include "reports/export_menu.h"
 #include "reports/mrin_menu.h"
 #include "reports/note_menu.h"
@@ -56,9 +59,10 @@ void Nowait_Command(RunContext& app) {
 // them. Their names are refused too while no such file exists, or the log
 // would be read as that file from then on.
 bool Is_PAF_File(FileSystem& files, const std::string& name) {
-  std::string last = name.substr(File_Name_Start(name));
+  const std::vector<std::string> names(std::begin(Database_Files), std::end(Database_Files));
+  if (Protected_Name_Of(name, names)) return true;
   for (const char* paf : Database_Files)
-    if (Equal_Ignoring_Case(last, paf) || files.Same_File(name, paf)) return true;
+    if (files.Same_File(name, paf)) return true;
   return false;
 }
 
@@ -109,7 +113,7 @@ void Names_Listing(RunContext& app) {
   Draw_Title_Bar(app.console, Banner_Text);
   uint32_t count = db.Name_Count;
   for (uint32_t i = 1; i <= count; ++i) {
-    if (Lookup_Name_Token(db, static_cast<uint16_t>(i)) != 0) db.Name_Token.clear();
+    if (!Lookup_Name_Token(db, static_cast<uint16_t>(i)).Ok()) db.Name_Token.clear();
     Show_Progress(app.console, app.gauge, i - 1, count - 1);
     char line[80];
     std::snprintf(line, sizeof line, " Name_Pointer: %u   Name_Token: ", static_cast<unsigned>(i));

@@ -38,7 +38,11 @@ int main(int argc, char** argv) {
   wirlo::NativePlatform native;
   native.Protect_Names(
       std::vector<std::string>(std::begin(wirlo::Database_Files), std::end(wirlo::Database_Files)));
-  native.Start();
+  wirlo::Status started = native.Start();
+  if (!started.Ok()) {
+    wirlo::Write_Standard_Error("wirlo: " + started.Message + "\n");
+    return 1;
+  }
   wirlo::ScreenGrid grid(80, 25);
   int status;
   try {

@@ -28,7 +28,8 @@ class DosTextReader {
   int Next_Byte() {
     if (ended_) return -1;
     uint8_t byte;
-    if (file_.Read_At(offset_, &byte, 1) != 1 || byte == 0x1A) {
+    size_t got;
+    if (!file_.Read_At(offset_, &byte, 1, got).Ok() || got != 1 || byte == 0x1A) {
       ended_ = true;
       return -1;
     }

@@ -43,10 +43,10 @@ int Ask_For_Database_Folder(FileSystem& files, const std::string& program_path) 
     std::string answer;
     if (!Ask_Console_Line(Folder_Question, answer)) return 0;
     const std::string folder = Answered_Folder(answer, program_path);
-    std::string reason;
     if (folder.empty()) continue;
-    if (!Enter_Folder(folder, reason)) {
-      Write_Standard_Error("Cannot open " + folder + ": " + reason + "\n");
+    Status entered = Enter_Folder(folder);
+    if (!entered.Ok()) {
+      Write_Standard_Error("Cannot open " + folder + ": " + entered.Message + "\n");
       continue;
     }
     if (Holds_Database(files)) return Start_Program;

@@ -37,7 +37,7 @@ TEST(PafWriter, RecordsRoundTrip) {
   TestDatabase t;
   t.Open(w);
   IndividualRecord ind;
-  ASSERT_EQ(Read_Individual(t.db, rin, ind), 0);
+  ASSERT_TRUE(Read_Individual(t.db, rin, ind).Ok());
   EXPECT_EQ(Encode_Individual(ind), w.Indiv_Dat.substr(92, 92));
   EXPECT_EQ(ind.Parent_MRIN, 3);
   Resolve_RIN_Name(t.db, rin);
@@ -45,7 +45,7 @@ TEST(PafWriter, RecordsRoundTrip) {
   EXPECT_EQ(t.db.Rin.Birth_Place, "Boston, Suffolk, Massachusetts");
   EXPECT_EQ(t.db.Rin.Death_Date, "ABT ??? ??, 1920{dd}");
   MarriageRecord m;
-  ASSERT_EQ(Read_Marriage(t.db, mrin, m), 0);
+  ASSERT_TRUE(Read_Marriage(t.db, mrin, m).Ok());
   EXPECT_EQ(Encode_Marriage(m), w.Marr_Dat.substr(28, 28));
   EXPECT_TRUE(m.Is_Divorced());
   Print_Note_Pad(t.db, rin);

@@ -1,29 +1,35 @@
-// The file seam over POSIX calls. Files are found by their DOS names (the
-// exact name, else the one entry of the directory equal ignoring ASCII case),
-// opened O_RDONLY, read with pread; the log is the one file ever written.
+// The file seam over POSIX calls. Files are found by their DOS names
+// (platform/dos_name.h), opened O_RDONLY and without waiting, read with
+// pread; the log is the one file ever written. A name is checked with
+// fstat the first time it is opened in a run; from then on a lookup is
+// open (O_NOFOLLOW), pread and close, and a read that fails or comes up
+// short, which is what a FIFO, a directory or a file replaced or cut short
+// gives, checks it again.
 #ifndef WIRLO_PLATFORM_POSIX_FILES_H_
 #define WIRLO_PLATFORM_POSIX_FILES_H_
 
 #include <sys/stat.h>
 #include <sys/types.h>
 
-#include <atomic>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
+#include "platform/file_identity.h"
 #include "platform/files.h"
+#include "platform/native_services.h"
 
 namespace wirlo {
 
-// The path a DOS name leads to: the name itself when it exists, else the one
-// entry of its directory (the current directory for a bare name) whose name
-// equals its last part ignoring ASCII case; "" when none or several match.
-std::string Find_Dos_Name(const std::string& name);
+// Opens path read-only and without waiting, and keeps it only when it is a
+// regular file (or a link to one): Not_Regular for a directory ("Is a
+// directory"), FIFO, device or socket ("not a regular file"). st is its
+// status. The caller closes fd.
+Status Open_Regular_File(const std::string& path, int& fd, struct stat& st);
+FileIdentity Identity_Of(const struct stat& st);
 
 class PosixFileSystem : public FileSystem {
  public:
@@ -33,25 +39,26 @@ class PosixFileSystem : public FileSystem {
   // Called with the path and flags of every open(), for tests.
   std::function<void(const std::string& path, int flags)> Open_Hook;
 
-  int Open_Read(const std::string& name) override;
-  int64_t File_Length(int handle) override;
-  int64_t Read_At(int handle, uint32_t offset, void* buffer, size_t count) override;
+  Status Open_Read(const std::string& name, int& handle) override;
+  Status File_Length(int handle, int64_t& length) override;
+  Status Read_At(int handle, uint32_t offset, void* buffer, size_t count, size_t& got) override;
   void Close(int handle) override;
   bool Exists(const std::string& name) override;
   bool Same_File(const std::string& a, const std::string& b) override;
-  // Refuses (null) a name that leads to a protected file or to a file this
-  // file system has opened for reading.
-  std::unique_ptr<TextFile> Create_Text(const std::string& name) override;
-
-  // Opens the path for reading, -1 unless it is a regular file (errno
-  // EISDIR for a directory, EINVAL for a FIFO, device or socket); st is its
-  // status. The caller closes the descriptor.
-  int Open_Regular(const std::string& path, struct stat& st);
+  // Refuses (Permission) a name that leads to a protected file or to a file
+  // this file system has opened for reading.
+  Status Create_Text(const std::string& name, std::unique_ptr<TextFile>& file) override;
 
  private:
-  // Open_Read; record adds the file to those Create_Text never replaces.
-  int Open_Found(const std::string& name, bool record);
-  int Open_Path(const std::string& path, int flags, mode_t mode = 0);
+  // Open_Read; record adds the file to those Create_Text never replaces;
+  // look checks it with fstat even when it was checked before.
+  Status Open_Found(const std::string& name, bool record, bool look, int& fd);
+  // Opens path and checks with fstat that it is a regular file; link says
+  // whether its last part is a link (found out unless known).
+  Status Open_Checked(const std::string& path, int& fd, struct stat& st, bool& link);
+  void Note_Open(int fd, const std::string& name, bool record);
+  // Drops what is known of the name the descriptor was opened by.
+  void Forget(int handle);
   bool Is_Protected(const std::string& path);
 
   // Find_Dos_Name, keeping the names of a directory while it stays
@@ -62,9 +69,20 @@ class PosixFileSystem : public FileSystem {
   struct Resolved {
     std::string Path;
     bool Recorded = false;  // in read_files_ already
+    // Found a regular file by an fstat in this run, and no link: opened
+    // again with O_NOFOLLOW and no fstat, until a read says otherwise.
+    bool Checked = false;
+    bool Link = false;  // the last part is a link: checked at every open
   };
   // DOS name -> path found for it, so a repeated lookup is one open().
   std::map<std::string, Resolved> resolved_;
+  // What each open descriptor was opened as, by descriptor.
+  struct Opened {
+    bool Open = false;
+    bool Record = false;
+    std::string Name;  // the DOS name, a key of resolved_
+  };
+  std::vector<Opened> opened_;
 
   // The entries of a directory as read when its change time was Changed.
   struct Listing {
@@ -72,46 +90,13 @@ class PosixFileSystem : public FileSystem {
     ino_t Inode = 0;
     int64_t Changed_Sec = 0, Changed_Nsec = 0;
     bool Settled = false;  // read well after that change, so still valid
-    // Entry names by their A-Z folded form.
+    // Entry names by their folded form.
     std::unordered_map<std::string, std::vector<std::string>> Names;
   };
   std::map<std::string, Listing> listings_;  // by directory path
-  // Device and inode of every file opened for reading.
-  std::set<std::pair<dev_t, ino_t>> read_files_;
+  // Every file opened for reading.
+  std::set<FileIdentity> read_files_;
 };
-
-// Size of the log's write buffer.
-constexpr size_t Text_Buffer_Size = 64 * 1024;
-
-// A text file written through a buffer: lines of code page 437 bytes, each
-// followed by LF. A failed write fails every later call; the destructor
-// flushes and closes. The one made last can be written out from a signal
-// handler (Write_Out_Log_From_Signal).
-class PosixTextFile : public TextFile {
- public:
-  explicit PosixTextFile(int fd);
-  ~PosixTextFile() override;
-  PosixTextFile(const PosixTextFile&) = delete;
-  PosixTextFile& operator=(const PosixTextFile&) = delete;
-
-  bool Append_Line(std::string_view line) override;
-  bool Flush() override;
-  // The whole lines still buffered, written with nothing but write(2).
-  void Write_Out_From_Signal();
-
- private:
-  bool Write_Out(const char* bytes, size_t length);
-
-  int fd_;
-  bool failed_ = false;
-  std::unique_ptr<char[]> buffer_;
-  // Bytes of whole lines in the buffer, and how many of them are written.
-  std::atomic<size_t> filled_{0}, written_{0};
-};
-
-// Writes out the buffered lines of the log being written, if any, from a
-// handler of a fatal signal: async-signal-safe, no allocation.
-void Write_Out_Log_From_Signal();
 
 }  // namespace wirlo
 

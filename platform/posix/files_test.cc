@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/log_file.h"
 #include "platform/testing/scoped_temp_dir.h"
 
 namespace wirlo {
@@ -27,13 +28,23 @@ class PosixFilesTest : public ::testing::Test {
     };
     files.Protected_Names = {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT", "NOTES2.DAT"};
   }
-  // The bytes of the file a DOS name finds, or "<none>".
+  // The bytes of the file a DOS name finds, or "<none>" when it does not
+  // open or read.
   std::string Contents(const std::string& name) {
     ReadHandle h(files, name);
-    if (!h.Is_Open()) return "<none>";
-    std::string bytes(static_cast<size_t>(h.Length()), '\0');
-    h.Read_At(0, &bytes[0], bytes.size());
-    return bytes;
+    int64_t length = -1;
+    if (!h.Is_Open() || !h.Length(length).Ok()) return "<none>";
+    std::string bytes(static_cast<size_t>(length), '\0');
+    size_t got = 0;
+    if (!h.Read_At(0, &bytes[0], bytes.size(), got).Ok()) return "<none>";
+    return bytes.substr(0, got);
+  }
+  // The log made for name, or null when it is refused.
+  std::unique_ptr<TextFile> Create(const std::string& name) {
+    std::unique_ptr<TextFile> log;
+    Status created = files.Create_Text(name, log);
+    EXPECT_EQ(created.Ok(), log != nullptr) << name;
+    return log;
   }
 
   ScopedTempDir dir;
@@ -123,15 +134,26 @@ TEST_F(PosixFilesTest, ReadAtOffsetsAndPastTheEnd) {
   dir.Write("DATA", "0123456789");
   ReadHandle h(files, dir.File("DATA"));
   ASSERT_TRUE(h.Is_Open());
-  EXPECT_EQ(h.Length(), 10);
+  int64_t length = -1;
+  EXPECT_TRUE(h.Length(length).Ok());
+  EXPECT_EQ(length, 10);
   char buf[8] = {};
-  EXPECT_EQ(h.Read_At(6, buf, 8), 4);
+  size_t got = 99;
+  EXPECT_TRUE(h.Read_At(6, buf, 8, got).Ok());
+  EXPECT_EQ(got, 4u);
   EXPECT_EQ(std::string(buf, 4), "6789");
-  EXPECT_EQ(h.Read_At(10, buf, 8), 0);
-  EXPECT_EQ(h.Read_At(0xFFFFFFFFu, buf, 8), 0);
+  EXPECT_TRUE(h.Read_At(10, buf, 8, got).Ok());
+  EXPECT_EQ(got, 0u);
+  EXPECT_TRUE(h.Read_At(0xFFFFFFFFu, buf, 8, got).Ok());
+  EXPECT_EQ(got, 0u);
   h.Close();
-  EXPECT_EQ(h.Length(), -1);
-  EXPECT_EQ(h.Read_At(0, buf, 1), -1);
+  EXPECT_FALSE(h.Length(length).Ok());
+  EXPECT_FALSE(h.Read_At(0, buf, 1, got).Ok());
+  EXPECT_EQ(got, 0u);
+  // A name that leads nowhere says so.
+  ReadHandle missing(files, dir.File("MISSING"));
+  EXPECT_EQ(missing.Open_Status().Kind, Fault::Not_Found);
+  EXPECT_EQ(missing.Open_Status().Message, "No such file or directory");
 }
 
 TEST_F(PosixFilesTest, SameFileThroughCaseAndLinks) {
@@ -149,7 +171,7 @@ TEST_F(PosixFilesTest, SameFileThroughCaseAndLinks) {
 TEST_F(PosixFilesTest, LogLinesAreBufferedFlushedAndClosed) {
   dir.Write("old.log", "old contents that must go\n");
   {
-    std::unique_ptr<TextFile> log = files.Create_Text(dir.File("OLD.LOG"));
+    std::unique_ptr<TextFile> log = Create(dir.File("OLD.LOG"));
     ASSERT_NE(log, nullptr);
     EXPECT_TRUE(log->Append_Line(" DOS paf LOG"));
     EXPECT_TRUE(log->Append_Line("M\x81ller"));
@@ -165,7 +187,7 @@ TEST_F(PosixFilesTest, LogLinesAreBufferedFlushedAndClosed) {
   // A long listing goes out in buffer-sized writes without being lost.
   std::string line(99, 'x');
   {
-    std::unique_ptr<TextFile> log = files.Create_Text(dir.File("big.log"));
+    std::unique_ptr<TextFile> log = Create(dir.File("big.log"));
     ASSERT_NE(log, nullptr);
     for (int i = 0; i < 5000; ++i) ASSERT_TRUE(log->Append_Line(line));
   }
@@ -174,14 +196,14 @@ TEST_F(PosixFilesTest, LogLinesAreBufferedFlushedAndClosed) {
 
 TEST_F(PosixFilesTest, FullDiskFailsTheLogFromThenOn) {
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  std::unique_ptr<TextFile> log = files.Create_Text("/dev/full");
+  std::unique_ptr<TextFile> log = Create("/dev/full");
   ASSERT_NE(log, nullptr);
   EXPECT_TRUE(log->Append_Line("buffered"));
   EXPECT_FALSE(log->Flush());
   EXPECT_FALSE(log->Append_Line("after"));
   EXPECT_FALSE(log->Flush());
   // A full buffer writes by itself and reports the failure there.
-  std::unique_ptr<TextFile> log2 = files.Create_Text("/dev/full");
+  std::unique_ptr<TextFile> log2 = Create("/dev/full");
   bool all_ok = true;
   for (int i = 0; i < 1000 && all_ok; ++i) all_ok = log2->Append_Line(std::string(200, 'y'));
   EXPECT_FALSE(all_ok);
@@ -191,18 +213,18 @@ TEST_F(PosixFilesTest, LogNeverReplacesADatabaseOrAFileBeingRead) {
   dir.Write("indiv2.dat", "records");
   dir.Write("photo.gif", "GIF89a");
   ASSERT_EQ(symlink("indiv2.dat", dir.File("innocent.log").c_str()), 0);
-  EXPECT_EQ(files.Create_Text(dir.File("INDIV2.DAT")), nullptr);
-  EXPECT_EQ(files.Create_Text(dir.File("innocent.log")), nullptr);
+  EXPECT_EQ(Create(dir.File("INDIV2.DAT")), nullptr);
+  EXPECT_EQ(Create(dir.File("innocent.log")), nullptr);
   EXPECT_EQ(Contents(dir.File("PHOTO.GIF")), "GIF89a");
-  EXPECT_EQ(files.Create_Text(dir.File("photo.gif")), nullptr);
+  EXPECT_EQ(Create(dir.File("photo.gif")), nullptr);
   EXPECT_EQ(dir.Read("indiv2.dat"), "records");
   EXPECT_EQ(dir.Read("photo.gif"), "GIF89a");
-  EXPECT_EQ(files.Create_Text(dir.File("missing/dir/x.log")), nullptr);
+  EXPECT_EQ(Create(dir.File("missing/dir/x.log")), nullptr);
 
   // Asking whether a log exists before replacing it does not protect it.
   dir.Write("report.log", "old");
   EXPECT_TRUE(files.Exists(dir.File("REPORT.LOG")));
-  EXPECT_NE(files.Create_Text(dir.File("REPORT.LOG")), nullptr);
+  EXPECT_NE(Create(dir.File("REPORT.LOG")), nullptr);
   EXPECT_EQ(dir.Read("report.log"), "");
 }
 
@@ -234,6 +256,9 @@ TEST_F(PosixFilesTest, OnlyRegularFilesAreRead) {
     c.make(path);
     EXPECT_EQ(Contents(dir.File("name2.dat")), c.contents);
     EXPECT_EQ(files.Exists(path), std::string(c.contents) != "<none>");
+    ReadHandle h(files, path);
+    EXPECT_EQ(h.Open_Status().Kind,
+              std::string(c.contents) == "<none>" ? Fault::Not_Regular : Fault::None);
   }
   // A file read before and then replaced by a FIFO is not read any more.
   dir.Write("NOTES2.DAT", "notes");
@@ -243,17 +268,96 @@ TEST_F(PosixFilesTest, OnlyRegularFilesAreRead) {
   EXPECT_EQ(Contents(dir.File("NOTES2.DAT")), "<none>");
 }
 
+// A file checked with fstat at its first open is opened again with
+// O_NOFOLLOW and read without one: whatever has taken its name since shows
+// in that lookup's own open or read, and never passes for the file.
+TEST_F(PosixFilesTest, WhatTakesACheckedFilesNameShowsInTheLookup) {
+  const std::string bytes = "0123456789abcdef";
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> replace;
+    Fault open, read;
+    const char* read_back;
+  } cases[] = {
+      {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, Fault::None,
+       Fault::Not_Regular, ""},
+      {"directory", [](const std::string& p) { ASSERT_EQ(mkdir(p.c_str(), 0755), 0); }, Fault::None,
+       Fault::Not_Regular, ""},
+      {"link to a device",
+       [](const std::string& p) { ASSERT_EQ(symlink("/dev/zero", p.c_str()), 0); },
+       Fault::Not_Regular, Fault::None, ""},
+      {"link to a file",
+       [this](const std::string& p) {
+         dir.Write("other.dat", "through the link");
+         ASSERT_EQ(symlink("other.dat", p.c_str()), 0);
+       },
+       Fault::None, Fault::None, "through the link"},
+      {"another file",
+       [this](const std::string& p) { dir.Write(p.substr(p.rfind('/') + 1), "new"); }, Fault::None,
+       Fault::None, "new"},
+      {"nothing", [](const std::string&) {}, Fault::Not_Found, Fault::None, ""},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string name = "CASE" + std::to_string(++n) + ".DAT";
+    dir.Write(name, bytes);
+    EXPECT_EQ(Contents(dir.File(name)), bytes);
+    opens.clear();
+    EXPECT_EQ(Contents(dir.File(name)), bytes);
+    ASSERT_EQ(opens.size(), 1u);
+    EXPECT_NE(opens[0].flags & O_NOFOLLOW, 0);
+    ASSERT_EQ(unlink(dir.File(name).c_str()), 0);
+    c.replace(dir.File(name));
+    ReadHandle h(files, dir.File(name));
+    EXPECT_EQ(h.Open_Status().Kind, c.open);
+    if (!h.Is_Open()) continue;
+    char buffer[16];
+    size_t got = 99;
+    EXPECT_EQ(h.Read_At(0, buffer, sizeof buffer, got).Kind, c.read);
+    EXPECT_EQ(std::string(buffer, got), c.read_back);
+    h.Close();
+    // What is no file is refused at the open from then on.
+    if (c.read != Fault::None) {
+      ReadHandle again(files, dir.File(name));
+      EXPECT_EQ(again.Open_Status().Kind, Fault::Not_Regular);
+    }
+  }
+  // A file cut short reads as far as it goes.
+  dir.Write("CUT.DAT", bytes);
+  EXPECT_EQ(Contents(dir.File("CUT.DAT")), bytes);
+  ASSERT_EQ(truncate(dir.File("CUT.DAT").c_str(), 3), 0);
+  ReadHandle cut(files, dir.File("CUT.DAT"));
+  char buffer[16];
+  size_t got = 0;
+  EXPECT_TRUE(cut.Read_At(0, buffer, sizeof buffer, got).Ok());
+  EXPECT_EQ(std::string(buffer, got), "012");
+}
+
+// A file read under a name that another file has taken since is still one
+// the log must not replace, by any name that leads to it.
+TEST_F(PosixFilesTest, LogNeverReplacesAFileThatTookTheNameOfOneRead) {
+  dir.Write("photo.gif", "first");
+  EXPECT_EQ(Contents(dir.File("photo.gif")), "first");
+  dir.Write("new.gif", "second");
+  ASSERT_EQ(rename(dir.File("new.gif").c_str(), dir.File("photo.gif").c_str()), 0);
+  EXPECT_EQ(Contents(dir.File("photo.gif")), "second");
+  ASSERT_EQ(link(dir.File("photo.gif").c_str(), dir.File("other.log").c_str()), 0);
+  EXPECT_EQ(Create(dir.File("other.log")), nullptr);
+  EXPECT_EQ(dir.Read("photo.gif"), "second");
+}
+
 TEST_F(PosixFilesTest, LogRefusesDatabaseNamesAFifoNobodyReadsAndADanglingLink) {
   // Database names whether or not such a file exists, in any case.
   for (const char* name : {"notes2.dat", "NOTES2.DAT", "Marr2.Dat", "sub/../name2.dat"}) {
-    EXPECT_EQ(files.Create_Text(dir.File(name)), nullptr) << name;
+    EXPECT_EQ(Create(dir.File(name)), nullptr) << name;
     EXPECT_FALSE(files.Exists(dir.File("notes2.dat"))) << name;
   }
   ASSERT_EQ(mkfifo(dir.File("pipe.log").c_str(), 0644), 0);
-  EXPECT_EQ(files.Create_Text(dir.File("pipe.log")), nullptr);
+  EXPECT_EQ(Create(dir.File("pipe.log")), nullptr);
   // Written through, the link would make the file it names.
   ASSERT_EQ(symlink("INDIV2.DAT", dir.File("dangling.log").c_str()), 0);
-  EXPECT_EQ(files.Create_Text(dir.File("dangling.log")), nullptr);
+  EXPECT_EQ(Create(dir.File("dangling.log")), nullptr);
   struct stat st;
   EXPECT_NE(stat(dir.File("INDIV2.DAT").c_str(), &st), 0);
 }
@@ -262,23 +366,23 @@ TEST_F(PosixFilesTest, LogRefusesDatabaseNamesAFifoNobodyReadsAndADanglingLink) 
 // alone; the lines it wrote are not written a second time.
 TEST_F(PosixFilesTest, BufferedLogLinesCanBeWrittenOutFromASignalHandler) {
   {
-    std::unique_ptr<TextFile> log = files.Create_Text(dir.File("crash.log"));
+    std::unique_ptr<TextFile> log = Create(dir.File("crash.log"));
     ASSERT_NE(log, nullptr);
     EXPECT_TRUE(log->Append_Line("first"));
     EXPECT_TRUE(log->Append_Line("second"));
     EXPECT_EQ(dir.Read("crash.log"), "");
-    Write_Out_Log_From_Signal();
+    Write_Out_Log_After_Crash();
     EXPECT_EQ(dir.Read("crash.log"), "first\nsecond\n");
     EXPECT_TRUE(log->Append_Line("third"));
     EXPECT_TRUE(log->Flush());
-    Write_Out_Log_From_Signal();
+    Write_Out_Log_After_Crash();
   }
   EXPECT_EQ(dir.Read("crash.log"), "first\nsecond\nthird\n");
-  Write_Out_Log_From_Signal();  // no log open: nothing happens
+  Write_Out_Log_After_Crash();  // no log open: nothing happens
   // A line longer than the buffer goes out whole and in order.
-  std::string long_line(Text_Buffer_Size + 10, 'z');
+  std::string long_line(LogFile::Buffer_Size + 10, 'z');
   {
-    std::unique_ptr<TextFile> log = files.Create_Text(dir.File("long.log"));
+    std::unique_ptr<TextFile> log = Create(dir.File("long.log"));
     ASSERT_NE(log, nullptr);
     EXPECT_TRUE(log->Append_Line("before"));
     EXPECT_TRUE(log->Append_Line(long_line));

@@ -32,7 +32,10 @@ void NativePlatform::Protect_Names(const std::vector<std::string>& names) {
   services_->files.Protected_Names = names;
 }
 
-void NativePlatform::Start() { services_->terminal.Start(); }
+Status NativePlatform::Start() {
+  services_->terminal.Start();
+  return Status{};
+}
 
 void NativePlatform::Restore() { services_->terminal.Restore(); }
 

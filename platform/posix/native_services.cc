@@ -2,12 +2,12 @@
 
 #include <errno.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
-
-#include <cstring>
 
 #include "platform/posix/clock.h"
 #include "platform/posix/files.h"
+#include "platform/posix/system_error.h"
 
 extern char** environ;
 
@@ -32,15 +32,28 @@ std::unique_ptr<Clock> Native_Clock() { return std::unique_ptr<Clock>(new PosixC
 
 const char* Folder_Separators() { return "/"; }
 
-std::string Unreadable_Reason(const std::string& path) {
+Status Check_Readable(const std::string& path) {
+  int fd;
   struct stat st;
-  int fd = PosixFileSystem().Open_Regular(path, st);
-  if (fd < 0) return errno == EINVAL ? "not a regular file" : std::strerror(errno);
-  std::string reason;
+  Status status = Open_Regular_File(path, fd, st);
+  if (!status.Ok()) return status;
   char byte;
-  if (pread(fd, &byte, 1, 0) < 0) reason = std::strerror(errno);
+  if (pread(fd, &byte, 1, 0) < 0) status = Errno_Status(errno);
   close(fd);
-  return reason;
+  return status;
+}
+
+bool Utc_Time(int64_t seconds, LocalTime& time) {
+  time_t when = static_cast<time_t>(seconds);
+  struct tm tm;
+  if (when != seconds || gmtime_r(&when, &tm) == nullptr) return false;
+  time.Year = tm.tm_year + 1900;
+  time.Month = tm.tm_mon + 1;
+  time.Day = tm.tm_mday;
+  time.Hour = tm.tm_hour;
+  time.Minute = tm.tm_min;
+  time.Second = tm.tm_sec;
+  return true;
 }
 
 }  // namespace wirlo

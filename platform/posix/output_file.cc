@@ -5,20 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
+#include "platform/posix/files.h"
+#include "platform/posix/system_error.h"
 
 namespace wirlo {
-
-namespace {
-
-FileIdentity Identity_Of(const struct stat& st) {
-  FileIdentity id;
-  id.Volume = static_cast<uint64_t>(st.st_dev);
-  id.Index = static_cast<uint64_t>(st.st_ino);
-  return id;
-}
-
-}  // namespace
 
 bool Identity_Of_Path(const std::string& path, FileIdentity& id) {
   struct stat st;
@@ -34,33 +24,27 @@ bool Identity_Of_Standard_Output(FileIdentity& id) {
   return true;
 }
 
-std::string Folder_Problem(const std::string& path) {
+Status Check_Folder(const std::string& path) {
   struct stat st;
-  if (stat(path.c_str(), &st) != 0) return std::strerror(errno);
-  return S_ISDIR(st.st_mode) ? "" : "not a folder";
+  if (stat(path.c_str(), &st) != 0) return Errno_Status(errno);
+  return S_ISDIR(st.st_mode) ? Status{} : Failure(Fault::Not_Regular, "not a folder");
 }
 
 bool Standard_Error_Is_Terminal() { return isatty(STDERR_FILENO); }
 
-OutputFile::~OutputFile() {
-  std::string ignored;
-  Close(ignored);
-}
+OutputFile::~OutputFile() { Close(); }
 
 void OutputFile::Use_Standard_Output() {
   standard_output_ = true;
   handle_ = STDOUT_FILENO;
 }
 
-bool OutputFile::Open(const std::string& path, std::string& reason) {
+Status OutputFile::Open(const std::string& path) {
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    reason = std::strerror(errno);
-    return false;
-  }
+  if (fd < 0) return Errno_Status(errno);
   path_ = path;
   handle_ = fd;
-  return true;
+  return Status{};
 }
 
 bool OutputFile::Identity(FileIdentity& id) const {
@@ -75,38 +59,32 @@ bool OutputFile::Is_Regular() const {
   return handle_ >= 0 && fstat(static_cast<int>(handle_), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool OutputFile::Empty(std::string& reason) {
-  if (ftruncate(static_cast<int>(handle_), 0) == 0) return true;
-  reason = std::strerror(errno);
-  return false;
+Status OutputFile::Empty() {
+  if (ftruncate(static_cast<int>(handle_), 0) == 0) return Status{};
+  return Errno_Status(errno);
 }
 
-bool OutputFile::Write(const std::string& bytes, std::string& reason) {
+Status OutputFile::Write(const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t put = write(static_cast<int>(handle_), bytes.data() + done, bytes.size() - done);
     if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      reason = std::strerror(put < 0 ? errno : EIO);
-      return false;
-    }
+    if (put <= 0) return Errno_Status(put < 0 ? errno : EIO);
     done += static_cast<size_t>(put);
   }
-  return true;
+  return Status{};
 }
 
-bool OutputFile::Close(std::string& reason) {
-  if (standard_output_ || handle_ < 0) return true;
+Status OutputFile::Close() {
+  if (standard_output_ || handle_ < 0) return Status{};
   int fd = static_cast<int>(handle_);
   handle_ = -1;
-  if (close(fd) == 0) return true;
-  reason = std::strerror(errno);
-  return false;
+  if (close(fd) == 0) return Status{};
+  return Errno_Status(errno);
 }
 
 void OutputFile::Remove() {
-  std::string ignored;
-  Close(ignored);
+  Close();
   if (!path_.empty()) unlink(path_.c_str());
 }
 

@@ -112,9 +112,11 @@ TEST(ReadOnlyDatabase, ReadersLeaveTheFilesUnchangedAndOpenThemReadOnly) {
   for (const char* name : Database_Files) {
     std::string lower(name);
     for (char& c : lower) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-    EXPECT_EQ(files.Create_Text(name), nullptr) << name;
-    EXPECT_EQ(files.Create_Text(lower), nullptr) << lower;
-    EXPECT_EQ(files.Create_Text((copy.Dir() / name).string()), nullptr) << name;
+    for (const std::string& path : {std::string(name), lower, (copy.Dir() / name).string()}) {
+      std::unique_ptr<TextFile> log;
+      EXPECT_EQ(files.Create_Text(path, log).Kind, Fault::Permission) << path;
+      EXPECT_EQ(log, nullptr) << path;
+    }
   }
 
   for (int i = 0; i < 4; ++i) {

@@ -18,8 +18,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/log_file.h"
 #include "platform/native_terminal.h"
-#include "platform/posix/files.h"
 
 namespace wirlo {
 
@@ -217,7 +217,7 @@ void On_Fatal_Signal(int sig) {
     g.Active = 1;  // the viewer may have left any modes: ours are set again
   }
   Restore_Now();
-  Write_Out_Log_From_Signal();
+  Write_Out_Log_After_Crash();
   struct sigaction sa;
   std::memset(&sa, 0, sizeof sa);
   sa.sa_handler = SIG_DFL;

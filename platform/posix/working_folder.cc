@@ -1,16 +1,15 @@
 #include "platform/working_folder.h"
 
+#include <errno.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
+#include "platform/posix/system_error.h"
 
 namespace wirlo {
 
-bool Enter_Folder(const std::string& utf8_path, std::string& reason) {
-  if (chdir(utf8_path.c_str()) == 0) return true;
-  reason = std::strerror(errno);
-  return false;
+Status Enter_Folder(const std::string& utf8_path) {
+  if (chdir(utf8_path.c_str()) == 0) return Status{};
+  return Errno_Status(errno);
 }
 
 }  // namespace wirlo

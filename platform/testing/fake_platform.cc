@@ -3,97 +3,153 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/ascii_fold.h"
+#include "platform/dos_name.h"
 
 namespace wirlo {
 
-std::string FakeFileSystem::Find(const std::string& name) const {
-  if (files.count(name)) return name;
-  std::string found;
-  int matches = 0;
-  for (const auto& entry : files) {
-    if (Equal_Ignoring_Case(entry.first, name)) {
-      found = entry.first;
-      ++matches;
-    }
-  }
-  return matches == 1 ? found : "";
+std::string MemoryFileSystem::Find(const std::string& name) const {
+  DosNameMatch match(name);
+  for (const auto& entry : files) match.Offer(entry.first);
+  return match.Found();
 }
 
-std::string FakeFileSystem::Get(const std::string& name) const {
+std::string MemoryFileSystem::Get(const std::string& name) const {
   auto it = files.find(name);
   return it == files.end() ? "" : it->second;
 }
 
-int FakeFileSystem::Open_Read(const std::string& name) {
+Status MemoryFileSystem::Open_Read(const std::string& name, int& handle) {
+  handle = -1;
   std::string stored = Find(name);
-  if (stored.empty() || unopenable.count(stored)) return -1;
+  if (stored.empty()) return Failure(Fault::Not_Found, "No such file or directory");
   ++open_count[stored];
-  int h = next_handle_++;
-  handles_[h] = stored;
-  return h;
+  handle = next_handle_++;
+  handles_[handle] = stored;
+  return Status{};
 }
 
-int64_t FakeFileSystem::File_Length(int handle) {
+Status MemoryFileSystem::File_Length(int handle, int64_t& length) {
+  length = -1;
   auto it = handles_.find(handle);
-  if (it == handles_.end()) return -1;
-  return static_cast<int64_t>(files[it->second].size());
+  if (it == handles_.end()) return Failure(Fault::Io, "Bad file descriptor");
+  length = static_cast<int64_t>(files[it->second].size());
+  return Status{};
 }
 
-int64_t FakeFileSystem::Read_At(int handle, uint32_t offset, void* buffer, size_t count) {
+Status MemoryFileSystem::Read_At(int handle, uint32_t offset, void* buffer, size_t count,
+                                 size_t& got) {
+  got = 0;
   auto it = handles_.find(handle);
-  if (it == handles_.end()) return -1;
+  if (it == handles_.end()) return Failure(Fault::Io, "Bad file descriptor");
   const std::string& bytes = files[it->second];
-  if (offset >= bytes.size()) return 0;
-  size_t n = std::min(count, bytes.size() - offset);
-  std::memcpy(buffer, bytes.data() + offset, n);
-  return static_cast<int64_t>(n);
+  if (offset >= bytes.size()) return Status{};
+  got = std::min(count, bytes.size() - offset);
+  std::memcpy(buffer, bytes.data() + offset, got);
+  return Status{};
 }
 
-void FakeFileSystem::Close(int handle) { handles_.erase(handle); }
+void MemoryFileSystem::Close(int handle) { handles_.erase(handle); }
+
+bool MemoryFileSystem::Exists(const std::string& name) { return !Find(name).empty(); }
+
+bool MemoryFileSystem::Same_File(const std::string& a, const std::string& b) {
+  std::string fa = Find(a), fb = Find(b);
+  return !fa.empty() && fa == fb;
+}
+
+namespace {
+
+// A log kept in the stored bytes of its name.
+class MemoryTextFile : public TextFile {
+ public:
+  MemoryTextFile(std::map<std::string, std::string>& files, std::string name)
+      : files_(files), name_(std::move(name)) {}
+  bool Append_Line(std::string_view line) override {
+    std::string& bytes = files_[name_];
+    bytes.append(line);
+    bytes.push_back('\n');
+    return true;
+  }
+  bool Flush() override { return true; }
+
+ private:
+  std::map<std::string, std::string>& files_;
+  std::string name_;
+};
+
+// A log on a disk with budget bytes left: the write that does not fit fails,
+// and every one after it.
+class BudgetTextFile : public TextFile {
+ public:
+  BudgetTextFile(std::unique_ptr<TextFile> inner, long& budget)
+      : inner_(std::move(inner)), budget_(budget) {}
+  bool Append_Line(std::string_view line) override {
+    if (failed_) return false;
+    if (budget_ >= 0) {
+      long size = static_cast<long>(line.size() + 1);
+      if (size > budget_) {
+        budget_ = 0;
+        failed_ = true;
+        return false;
+      }
+      budget_ -= size;
+    }
+    return inner_->Append_Line(line);
+  }
+  bool Flush() override { return !failed_ && inner_->Flush(); }
+
+ private:
+  std::unique_ptr<TextFile> inner_;
+  long& budget_;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+Status MemoryFileSystem::Create_Text(const std::string& name, std::unique_ptr<TextFile>& file) {
+  file.reset();
+  if (name.empty()) return Failure(Fault::Not_Found, "No such file or directory");
+  std::string stored = Find(name);
+  if (stored.empty()) stored = name;
+  files[stored] = "";
+  file.reset(new MemoryTextFile(files, stored));
+  return Status{};
+}
+
+Status FakeFileSystem::Open_Read(const std::string& name, int& handle) {
+  handle = -1;
+  std::string stored = Find(name);
+  if (!stored.empty() && unopenable.count(stored))
+    return Failure(Fault::Permission, "Permission denied");
+  Status opened = ForwardingFileSystem::Open_Read(name, handle);
+  if (opened.Ok() && unreadable.count(stored)) unreadable_handles_.insert(handle);
+  return opened;
+}
+
+Status FakeFileSystem::Read_At(int handle, uint32_t offset, void* buffer, size_t count,
+                               size_t& got) {
+  got = 0;
+  if (unreadable_handles_.count(handle)) return Failure(Fault::Io, "Input/output error");
+  return ForwardingFileSystem::Read_At(handle, offset, buffer, count, got);
+}
+
+void FakeFileSystem::Close(int handle) {
+  unreadable_handles_.erase(handle);
+  ForwardingFileSystem::Close(handle);
+}
 
 bool FakeFileSystem::Exists(const std::string& name) {
   std::string stored = Find(name);
   return !stored.empty() && !unopenable.count(stored);
 }
 
-bool FakeFileSystem::Same_File(const std::string& a, const std::string& b) {
-  std::string fa = Find(a), fb = Find(b);
-  return !fa.empty() && fa == fb;
-}
-
-class FakeTextFile : public TextFile {
- public:
-  FakeTextFile(FakeFileSystem& fs, std::string name) : fs_(fs), name_(std::move(name)) {}
-  bool Append_Line(std::string_view line) override {
-    if (failed_) return false;
-    std::string bytes(line);
-    bytes.push_back('\n');
-    if (fs_.write_budget >= 0) {
-      if (static_cast<long>(bytes.size()) > fs_.write_budget) {
-        fs_.write_budget = 0;
-        failed_ = true;
-        return false;
-      }
-      fs_.write_budget -= static_cast<long>(bytes.size());
-    }
-    fs_.files[name_] += bytes;
-    return true;
-  }
-  bool Flush() override { return !failed_; }
-
- private:
-  FakeFileSystem& fs_;
-  std::string name_;
-  bool failed_ = false;
-};
-
-std::unique_ptr<TextFile> FakeFileSystem::Create_Text(const std::string& name) {
-  if (fail_create || name.empty()) return nullptr;
-  std::string stored = Find(name);
-  if (stored.empty()) stored = name;
-  files[stored] = "";
-  return std::make_unique<FakeTextFile>(*this, stored);
+Status FakeFileSystem::Create_Text(const std::string& name, std::unique_ptr<TextFile>& file) {
+  file.reset();
+  if (fail_create) return Failure(Fault::Io, "No space left on device");
+  std::unique_ptr<TextFile> made;
+  Status created = ForwardingFileSystem::Create_Text(name, made);
+  if (created.Ok()) file.reset(new BudgetTextFile(std::move(made), write_budget));
+  return created;
 }
 
 void FakeKeys::Type(const std::string& bytes) {

@@ -18,41 +18,68 @@
 namespace wirlo {
 
 // Files are byte strings keyed by name. Bare names are found as DOS found
-// them: the exact name first, else the one name equal ignoring case.
-class FakeFileSystem : public FileSystem {
+// them (platform/dos_name.h).
+class MemoryFileSystem : public FileSystem {
  public:
   std::map<std::string, std::string> files;
-  // Names (as stored) whose opens fail although they exist.
-  std::set<std::string> unopenable;
   // Every successful Open_Read, by stored name.
   std::map<std::string, int> open_count;
-  // When set, Create_Text fails for every name.
-  bool fail_create = false;
-  // When 0 or more: a created text file accepts that many more bytes in all,
-  // then its writes fail (a full disk).
-  long write_budget = -1;
 
   void Put(const std::string& name, std::string bytes) { files[name] = std::move(bytes); }
   // The stored bytes, or "" when the name is unknown.
   std::string Get(const std::string& name) const;
   // Handles still open (a reader that leaks one is a bug).
   int Open_Handles() const { return static_cast<int>(handles_.size()); }
-
-  int Open_Read(const std::string& name) override;
-  int64_t File_Length(int handle) override;
-  int64_t Read_At(int handle, uint32_t offset, void* buffer, size_t count) override;
-  void Close(int handle) override;
-  bool Exists(const std::string& name) override;
-  bool Same_File(const std::string& a, const std::string& b) override;
-  std::unique_ptr<TextFile> Create_Text(const std::string& name) override;
-
   // The stored name a DOS name finds, or "" when none.
   std::string Find(const std::string& name) const;
 
+  Status Open_Read(const std::string& name, int& handle) override;
+  Status File_Length(int handle, int64_t& length) override;
+  Status Read_At(int handle, uint32_t offset, void* buffer, size_t count, size_t& got) override;
+  void Close(int handle) override;
+  bool Exists(const std::string& name) override;
+  bool Same_File(const std::string& a, const std::string& b) override;
+  Status Create_Text(const std::string& name, std::unique_ptr<TextFile>& file) override;
+
  private:
-  friend class FakeTextFile;
   std::map<int, std::string> handles_;  // handle -> stored name
   int next_handle_ = 3;
+};
+
+// The in-memory files with faults to inject, each making one kind of call
+// fail; every other call goes to the files as it is.
+class FakeFileSystem : public ForwardingFileSystem {
+ private:
+  MemoryFileSystem memory_;
+
+ public:
+  FakeFileSystem() : ForwardingFileSystem(memory_) {}
+
+  std::map<std::string, std::string>& files = memory_.files;
+  std::map<std::string, int>& open_count = memory_.open_count;
+  // Names (as stored) whose opens fail although they exist.
+  std::set<std::string> unopenable;
+  // Names (as stored) that open but whose reads fail.
+  std::set<std::string> unreadable;
+  // When set, Create_Text fails for every name.
+  bool fail_create = false;
+  // When 0 or more: a created text file accepts that many more bytes in all,
+  // then its writes fail (a full disk).
+  long write_budget = -1;
+
+  void Put(const std::string& name, std::string bytes) { memory_.Put(name, std::move(bytes)); }
+  std::string Get(const std::string& name) const { return memory_.Get(name); }
+  int Open_Handles() const { return memory_.Open_Handles(); }
+  std::string Find(const std::string& name) const { return memory_.Find(name); }
+
+  Status Open_Read(const std::string& name, int& handle) override;
+  Status Read_At(int handle, uint32_t offset, void* buffer, size_t count, size_t& got) override;
+  void Close(int handle) override;
+  bool Exists(const std::string& name) override;
+  Status Create_Text(const std::string& name, std::unique_ptr<TextFile>& file) override;
+
+ private:
+  std::set<int> unreadable_handles_;
 };
 
 // Keys typed in advance, as a terminal sends them: the bytes go through the

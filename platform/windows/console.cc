@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/console_text.h"
+#include "platform/log_file.h"
 #include "platform/native_terminal.h"
 #include "platform/windows/console_modes.h"
-#include "platform/windows/files.h"
 
 namespace wirlo {
 namespace {
@@ -130,7 +130,7 @@ BOOL WINAPI On_Console_Event(DWORD event) {
 
 LONG WINAPI On_Crash(EXCEPTION_POINTERS*) {
   Restore_Now();
-  Write_Log_After_Crash();
+  Write_Out_Log_After_Crash();
   return EXCEPTION_CONTINUE_SEARCH;
 }
 

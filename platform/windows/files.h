@@ -9,16 +9,12 @@
 #include <cstdint>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "platform/file_identity.h"
 #include "platform/files.h"
 
 namespace wirlo {
-
-// The volume and file index of an open file: equal for two names of the
-// same file.
-using WindowsFileId = std::pair<uint64_t, uint64_t>;
 
 class WindowsFileSystem : public FileSystem {
  public:
@@ -31,32 +27,31 @@ class WindowsFileSystem : public FileSystem {
   // ignoring case on their last part, whatever path leads there.
   std::vector<std::string> Protected_Names;
 
-  int Open_Read(const std::string& name) override;
-  int64_t File_Length(int handle) override;
-  int64_t Read_At(int handle, uint32_t offset, void* buffer, size_t count) override;
+  Status Open_Read(const std::string& name, int& handle) override;
+  Status File_Length(int handle, int64_t& length) override;
+  Status Read_At(int handle, uint32_t offset, void* buffer, size_t count, size_t& got) override;
   void Close(int handle) override;
   bool Exists(const std::string& name) override;
   bool Same_File(const std::string& a, const std::string& b) override;
-  // Refuses (null) a name that leads to a protected file or to a file this
-  // file system has opened for reading.
-  std::unique_ptr<TextFile> Create_Text(const std::string& name) override;
+  // Refuses (Permission) a name that leads to a protected file or to a file
+  // this file system has opened for reading.
+  Status Create_Text(const std::string& name, std::unique_ptr<TextFile>& file) override;
 
  private:
-  int Open_Found(const std::string& name, bool record);
+  Status Open_Found(const std::string& name, bool record, int& handle);
   bool Is_Protected(const std::string& name, void* handle);
+  void* Handle_Of(int handle) const;
 
   std::vector<void*> handles_;  // by handle number; null when free
-  std::set<WindowsFileId> read_files_;
+  std::set<FileIdentity> read_files_;
 };
 
-// Opens an existing regular file for reading, as Open_Read does; null
-// (not INVALID_HANDLE_VALUE) when it cannot be opened.
-void* Open_Regular_File(const std::string& name);
-// Writes out the whole lines the log still holds in its buffer; called once
-// as a crash ends the program.
-void Write_Log_After_Crash();
-// The identity of an open file; false when it cannot be told.
-bool Windows_File_Id(void* handle, WindowsFileId& id);
+// Opens an existing regular file for reading, as Open_Read does, setting
+// handle (a HANDLE); a folder is Not_Regular ("Is a directory").
+Status Open_Regular_File(const std::string& name, void*& handle);
+// The identity of an open file on a disk; false for a console, pipe or
+// device, or when it cannot be told.
+bool Identity_Of_Handle(void* handle, FileIdentity& id);
 
 }  // namespace wirlo
 

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <cstdio>
-
 #include "platform/memory.h"
 #include "platform/windows/clock.h"
 #include "platform/windows/console.h"
@@ -31,13 +29,11 @@ void NativePlatform::Protect_Names(const std::vector<std::string>& names) {
   services_->files.Protected_Names = names;
 }
 
-void NativePlatform::Start() {
-  if (services_->console.Start()) return;
-  std::fputs(
-      "wirlo: this console cannot show the screen (it needs the console of Windows 10 or\n"
-      "later, or Windows Terminal)\n",
-      stderr);
-  ExitProcess(1);
+Status NativePlatform::Start() {
+  if (services_->console.Start()) return Status{};
+  return Failure(Fault::Io,
+                 "this console cannot show the screen (it needs the console of Windows 10 or\n"
+                 "later, or Windows Terminal)");
 }
 
 void NativePlatform::Restore() { services_->console.Restore(); }

@@ -4,12 +4,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <cwchar>
 
 #include "platform/command_line.h"
 #include "platform/wide_text.h"
 #include "platform/windows/clock.h"
 #include "platform/windows/files.h"
+#include "platform/windows/system_error.h"
 
 namespace wirlo {
 
@@ -73,25 +75,41 @@ std::string Find_Dos_Name(const std::string& name) {
 
 const char* Folder_Separators() { return "/\\"; }
 
-std::string Unreadable_Reason(const std::string& path) {
+Status Check_Readable(const std::string& path) {
+  // Worded as on Linux, so that the companions' messages read the same.
   std::wstring wide = Wide(path);
   DWORD attributes = wide.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(wide.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return std::strerror(ENOENT);
-  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return std::strerror(EISDIR);
-  HANDLE h = static_cast<HANDLE>(Open_Regular_File(path));
-  if (h == nullptr) {
-    return GetLastError() == ERROR_ACCESS_DENIED || GetLastError() == ERROR_SHARING_VIOLATION
-               ? std::strerror(EACCES)
-               : "not a regular file";
+  if (attributes == INVALID_FILE_ATTRIBUTES) return Errno_Status(ENOENT);
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Errno_Status(EISDIR);
+  void* handle;
+  Status opened = Open_Regular_File(path, handle);
+  if (!opened.Ok()) {
+    return opened.Kind == Fault::Permission    ? Errno_Status(EACCES)
+           : opened.Kind == Fault::Not_Regular ? opened
+                                               : Not_Regular_File();
   }
+  HANDLE h = static_cast<HANDLE>(handle);
   char byte;
   DWORD got = 0;
   OVERLAPPED start = {};
-  std::string reason;
+  Status read;
   if (!ReadFile(h, &byte, 1, &got, &start) && GetLastError() != ERROR_HANDLE_EOF)
-    reason = std::strerror(EIO);
+    read = Errno_Status(EIO);
   CloseHandle(h);
-  return reason;
+  return read;
+}
+
+bool Utc_Time(int64_t seconds, LocalTime& time) {
+  __time64_t when = static_cast<__time64_t>(seconds);
+  struct tm tm;
+  if (when != seconds || _gmtime64_s(&tm, &when) != 0) return false;
+  time.Year = tm.tm_year + 1900;
+  time.Month = tm.tm_mon + 1;
+  time.Day = tm.tm_mday;
+  time.Hour = tm.tm_hour;
+  time.Minute = tm.tm_min;
+  time.Second = tm.tm_sec;
+  return true;
 }
 
 }  // namespace wirlo

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include "platform/wide_text.h"
+#include "platform/windows/files.h"
+#include "platform/windows/system_error.h"
 
 namespace wirlo {
 
@@ -11,27 +13,6 @@ namespace {
 std::wstring Wide(const std::string& text) {
   std::u16string wide = Utf8_To_Utf16(text);
   return std::wstring(wide.begin(), wide.end());
-}
-
-// Why the last call failed, as Windows words it.
-std::string Last_Error_Text() {
-  DWORD error = GetLastError();
-  wchar_t text[256];
-  DWORD n = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                           error, 0, text, 256, nullptr);
-  while (n > 0 && (text[n - 1] == L'\r' || text[n - 1] == L'\n' || text[n - 1] == L'.')) --n;
-  if (n == 0) return "error " + std::to_string(error);
-  return Utf16_To_Utf8(std::u16string(text, text + n));
-}
-
-bool Identity_Of_Handle(HANDLE h, FileIdentity& id) {
-  BY_HANDLE_FILE_INFORMATION info;
-  if (h == INVALID_HANDLE_VALUE || h == nullptr || GetFileType(h) != FILE_TYPE_DISK ||
-      !GetFileInformationByHandle(h, &info))
-    return false;
-  id.Volume = info.dwVolumeSerialNumber;
-  id.Index = (uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
-  return true;
 }
 
 HANDLE Handle_Of(intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
@@ -54,11 +35,12 @@ bool Identity_Of_Standard_Output(FileIdentity& id) {
   return Identity_Of_Handle(GetStdHandle(STD_OUTPUT_HANDLE), id);
 }
 
-std::string Folder_Problem(const std::string& path) {
+Status Check_Folder(const std::string& path) {
   std::wstring wide = Wide(path);
   DWORD attributes = wide.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(wide.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return Last_Error_Text();
-  return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? "" : "not a folder";
+  if (attributes == INVALID_FILE_ATTRIBUTES) return Last_Error_Status();
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? Status{}
+                                                 : Failure(Fault::Not_Regular, "not a folder");
 }
 
 bool Standard_Error_Is_Terminal() {
@@ -66,28 +48,22 @@ bool Standard_Error_Is_Terminal() {
   return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
 }
 
-OutputFile::~OutputFile() {
-  std::string ignored;
-  Close(ignored);
-}
+OutputFile::~OutputFile() { Close(); }
 
 void OutputFile::Use_Standard_Output() {
   standard_output_ = true;
   handle_ = reinterpret_cast<intptr_t>(GetStdHandle(STD_OUTPUT_HANDLE));
 }
 
-bool OutputFile::Open(const std::string& path, std::string& reason) {
+Status OutputFile::Open(const std::string& path) {
   std::wstring wide = Wide(path);
-  HANDLE h = wide.empty() ? INVALID_HANDLE_VALUE
-                          : CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) {
-    reason = wide.empty() ? "invalid name" : Last_Error_Text();
-    return false;
-  }
+  if (wide.empty()) return Windows_Error_Status(ERROR_INVALID_NAME);
+  HANDLE h = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return Last_Error_Status();
   path_ = path;
   handle_ = reinterpret_cast<intptr_t>(h);
-  return true;
+  return Status{};
 }
 
 bool OutputFile::Identity(FileIdentity& id) const {
@@ -102,42 +78,37 @@ bool OutputFile::Is_Regular() const {
          !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool OutputFile::Empty(std::string& reason) {
+Status OutputFile::Empty() {
   LARGE_INTEGER start = {};
   HANDLE h = Handle_Of(handle_);
-  if (SetFilePointerEx(h, start, nullptr, FILE_BEGIN) && SetEndOfFile(h)) return true;
-  reason = Last_Error_Text();
-  return false;
+  if (SetFilePointerEx(h, start, nullptr, FILE_BEGIN) && SetEndOfFile(h)) return Status{};
+  return Last_Error_Status();
 }
 
-bool OutputFile::Write(const std::string& bytes, std::string& reason) {
+Status OutputFile::Write(const std::string& bytes) {
   const char* p = bytes.data();
   size_t left = bytes.size();
   while (left > 0) {
     DWORD chunk = left > (1u << 30) ? (1u << 30) : static_cast<DWORD>(left);
     DWORD written = 0;
-    if (!WriteFile(Handle_Of(handle_), p, chunk, &written, nullptr) || written == 0) {
-      reason = Last_Error_Text();
-      return false;
-    }
+    if (!WriteFile(Handle_Of(handle_), p, chunk, &written, nullptr) || written == 0)
+      return Last_Error_Status();
     p += written;
     left -= written;
   }
-  return true;
+  return Status{};
 }
 
-bool OutputFile::Close(std::string& reason) {
-  if (standard_output_ || handle_ == -1) return true;
+Status OutputFile::Close() {
+  if (standard_output_ || handle_ == -1) return Status{};
   HANDLE h = Handle_Of(handle_);
   handle_ = -1;
-  if (CloseHandle(h)) return true;
-  reason = Last_Error_Text();
-  return false;
+  if (CloseHandle(h)) return Status{};
+  return Last_Error_Status();
 }
 
 void OutputFile::Remove() {
-  std::string ignored;
-  Close(ignored);
+  Close();
   if (!path_.empty()) DeleteFileW(Wide(path_).c_str());
 }
 

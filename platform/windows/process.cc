@@ -22,8 +22,8 @@ int WindowsProcessStarter::Run_Program(const std::string& dos_name,
                                        const std::vector<std::string>& argv) {
   // Only a program in the current folder: a name with a path is refused.
   if (dos_name.empty() || dos_name.find_first_of("/\\:") != std::string::npos) return -1;
-  void* file = Open_Regular_File(dos_name);
-  if (file == nullptr) return -1;
+  void* file;
+  if (!Open_Regular_File(dos_name, file).Ok()) return -1;
   CloseHandle(static_cast<HANDLE>(file));
   std::wstring name = Wide(dos_name);
   wchar_t full[MAX_PATH * 4];

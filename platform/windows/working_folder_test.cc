@@ -30,17 +30,18 @@ TEST(WindowsWorkingFolderTest, EntersFolderNamedOutsideTheCodePageByPathAndRelat
   dir.Enter();
   ASSERT_TRUE(CreateDirectoryW(Wide(Folder_Name).c_str(), nullptr));
   const std::wstring inside = L"\\" + Wide(Folder_Name);
-  std::string reason;
 
-  ASSERT_TRUE(Enter_Folder(dir.File(Folder_Name), reason)) << reason;
+  Status entered = Enter_Folder(dir.File(Folder_Name));
+  ASSERT_TRUE(entered.Ok()) << entered.Message;
   std::wstring now = Current_Folder();
   EXPECT_EQ(now.substr(now.size() - inside.size()), inside);
 
-  ASSERT_TRUE(Enter_Folder("..", reason)) << reason;
-  ASSERT_TRUE(Enter_Folder(Folder_Name, reason)) << reason;
+  ASSERT_TRUE(Enter_Folder("..").Ok());
+  entered = Enter_Folder(Folder_Name);
+  ASSERT_TRUE(entered.Ok()) << entered.Message;
   now = Current_Folder();
   EXPECT_EQ(now.substr(now.size() - inside.size()), inside);
-  EXPECT_TRUE(reason.empty());
+  EXPECT_TRUE(entered.Message.empty());
 }
 
 TEST(WindowsWorkingFolderTest, GivesTheReasonAsOnLinuxWhenThereIsNoSuchFolder) {
@@ -48,9 +49,9 @@ TEST(WindowsWorkingFolderTest, GivesTheReasonAsOnLinuxWhenThereIsNoSuchFolder) {
   dir.Enter();
   const std::wstring before = Current_Folder();
   for (const std::string& name : {std::string(Folder_Name), std::string("a\0b", 3)}) {
-    std::string reason;
-    EXPECT_FALSE(Enter_Folder(name, reason));
-    EXPECT_EQ(reason, "No such file or directory");
+    Status entered = Enter_Folder(name);
+    EXPECT_EQ(entered.Kind, Fault::Not_Found);
+    EXPECT_EQ(entered.Message, "No such file or directory");
     EXPECT_EQ(Current_Folder(), before);
   }
 }
