@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   wirlo::Status started = native.Start();
   if (!started.Ok()) {
     wirlo::Write_Standard_Error("wirlo: " + started.Message + "\n");
+    if (owns_console) wirlo::Wait_For_Console_Key(wirlo::Key_To_Close);
     return 1;
   }
   wirlo::ScreenGrid grid(80, 25);
