@@ -8,7 +8,8 @@ namespace wirlo {
 
 // Where a user reads more ("the manual page wirlo(1)").
 extern const char* const Details_Place;
-// The exit status after a stop ("128 plus the signal after SIGINT or SIGTERM").
+// The exit status after a stop ("128 plus the signal after SIGINT or
+// SIGTERM"), in lines that fit the help after "arguments, ".
 extern const char* const Stop_Exit_Status;
 
 }  // namespace wirlo
