@@ -88,7 +88,9 @@ TEST_F(WindowsConsoleTest, TypeaheadIsDropped) {
   console.Restore();
 }
 
-TEST_F(WindowsConsoleTest, CtrlCStopsTheScreen) {
+TEST_F(WindowsConsoleTest, CtrlCStopsTheScreenEvenWhereTheParentIgnoredIt) {
+  // What a program started from one that ignores Ctrl-C inherits.
+  SetConsoleCtrlHandler(nullptr, TRUE);
   WindowsConsole console;
   ASSERT_TRUE(console.Start());
   Type_Ctrl_C();
