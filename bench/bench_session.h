@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/max_database.h"
-#include "platform/posix/clock.h"
+#include "platform/clock.h"
 #include "platform/posix/files.h"
 #include "shell/wirlo.h"
 
@@ -74,7 +74,7 @@ class BenchSession {
   bool remove_directory_ = false;
   MaxDatabaseFacts facts_;
   HeapMemory memory_;
-  PosixClock clock_;
+  SystemClock clock_;
   NullDisplay display_;
   NoProcesses processes_;
 };

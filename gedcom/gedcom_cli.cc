@@ -17,6 +17,7 @@
 #include "paf/name_table.h"
 #include "paf/paf_database.h"
 #include "paf/paf_host.h"
+#include "platform/clock.h"
 #include "platform/memory.h"
 #include "platform/native_services.h"
 #include "platform/output_file.h"
@@ -145,7 +146,7 @@ class FileSink : public GedcomSink {
 bool File_Date(LocalTime& date, std::string& complaint) {
   const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
   if (epoch == nullptr || *epoch == '\0') {
-    date = Native_Clock()->Local_Now();
+    date = SystemClock().Local_Now();
     return true;
   }
   char* end = nullptr;

@@ -1,8 +1,8 @@
 // What came of a call at the platform seam: done, or a failure of one of a
-// few kinds with the system's own words for it. Each system turns its error
-// codes into a Status in one place (platform/posix/system_error.h,
-// platform/windows/system_error.h); the PAF readers give their causes in
-// the same form.
+// few kinds with the system's own words for it. The C library's error
+// numbers become a Status in one place (Errno_Status), Windows' own codes in
+// platform/windows/system_error.h; the PAF readers give their causes in the
+// same form.
 #ifndef WIRLO_PLATFORM_STATUS_H_
 #define WIRLO_PLATFORM_STATUS_H_
 
@@ -29,6 +29,10 @@ struct Status {
 };
 
 inline Status Failure(Fault kind, std::string message) { return Status{kind, std::move(message)}; }
+
+// The kind of failure a C library error number (errno) means, with the C
+// library's words for it; done for 0.
+Status Errno_Status(int error);
 
 // A FIFO, device or socket where a regular file was wanted, worded as on
 // every system.

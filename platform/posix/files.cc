@@ -11,8 +11,8 @@
 #include "platform/ascii_fold.h"
 #include "platform/dos_name.h"
 #include "platform/log_file.h"
-#include "platform/posix/system_error.h"
 #include "platform/protected_names.h"
+#include "platform/status.h"
 
 namespace wirlo {
 

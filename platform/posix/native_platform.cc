@@ -2,9 +2,9 @@
 
 #include <signal.h>
 
+#include "platform/clock.h"
 #include "platform/memory.h"
 #include "platform/platform.h"
-#include "platform/posix/clock.h"
 #include "platform/posix/files.h"
 #include "platform/posix/process.h"
 #include "platform/posix/terminal.h"
@@ -17,7 +17,7 @@ struct NativePlatform::OwnedServices {
   PosixTerminal terminal;
   PosixFileSystem files;
   HeapMemory memory;
-  PosixClock clock;
+  SystemClock clock;
   PosixProcessStarter processes{&terminal};
   Platform platform{files, memory, clock, terminal, terminal, processes};
 };

@@ -2,12 +2,10 @@
 
 #include <errno.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
-#include "platform/posix/clock.h"
 #include "platform/posix/files.h"
-#include "platform/posix/system_error.h"
+#include "platform/status.h"
 
 extern char** environ;
 
@@ -28,8 +26,6 @@ std::unique_ptr<FileSystem> Native_File_System() {
   return std::unique_ptr<FileSystem>(new PosixFileSystem);
 }
 
-std::unique_ptr<Clock> Native_Clock() { return std::unique_ptr<Clock>(new PosixClock); }
-
 const char* Folder_Separators() { return "/"; }
 
 Status Check_Readable(const std::string& path) {
@@ -41,19 +37,6 @@ Status Check_Readable(const std::string& path) {
   if (pread(fd, &byte, 1, 0) < 0) status = Errno_Status(errno);
   close(fd);
   return status;
-}
-
-bool Utc_Time(int64_t seconds, LocalTime& time) {
-  time_t when = static_cast<time_t>(seconds);
-  struct tm tm;
-  if (when != seconds || gmtime_r(&when, &tm) == nullptr) return false;
-  time.Year = tm.tm_year + 1900;
-  time.Month = tm.tm_mon + 1;
-  time.Day = tm.tm_mday;
-  time.Hour = tm.tm_hour;
-  time.Minute = tm.tm_min;
-  time.Second = tm.tm_sec;
-  return true;
 }
 
 }  // namespace wirlo

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "platform/posix/files.h"
-#include "platform/posix/system_error.h"
+#include "platform/status.h"
 
 namespace wirlo {
 

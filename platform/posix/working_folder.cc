@@ -3,7 +3,7 @@
 #include <errno.h>
 #include <unistd.h>
 
-#include "platform/posix/system_error.h"
+#include "platform/status.h"
 
 namespace wirlo {
 

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/clock.h"
 #include "platform/memory.h"
-#include "platform/windows/clock.h"
 #include "platform/windows/console.h"
 #include "platform/windows/files.h"
 #include "platform/windows/process.h"
@@ -14,7 +14,7 @@ struct NativePlatform::OwnedServices {
   WindowsConsole console;
   WindowsFileSystem files;
   HeapMemory memory;
-  WindowsClock clock;
+  SystemClock clock;
   WindowsProcessStarter processes{&console};
   Platform platform{files, memory, clock, console, console, processes};
 };

@@ -9,7 +9,6 @@
 
 #include "platform/command_line.h"
 #include "platform/wide_text.h"
-#include "platform/windows/clock.h"
 #include "platform/windows/files.h"
 #include "platform/windows/system_error.h"
 
@@ -55,8 +54,6 @@ std::unique_ptr<FileSystem> Native_File_System() {
   return std::unique_ptr<FileSystem>(new WindowsFileSystem);
 }
 
-std::unique_ptr<Clock> Native_Clock() { return std::unique_ptr<Clock>(new WindowsClock); }
-
 std::string Find_Dos_Name(const std::string& name) {
   // Windows finds names ignoring case by itself; the entry's own spelling
   // of the last part is taken, as on Linux.
@@ -97,19 +94,6 @@ Status Check_Readable(const std::string& path) {
     read = Errno_Status(EIO);
   CloseHandle(h);
   return read;
-}
-
-bool Utc_Time(int64_t seconds, LocalTime& time) {
-  __time64_t when = static_cast<__time64_t>(seconds);
-  struct tm tm;
-  if (when != seconds || _gmtime64_s(&tm, &when) != 0) return false;
-  time.Year = tm.tm_year + 1900;
-  time.Month = tm.tm_mon + 1;
-  time.Day = tm.tm_mday;
-  time.Hour = tm.tm_hour;
-  time.Minute = tm.tm_min;
-  time.Second = tm.tm_sec;
-  return true;
 }
 
 }  // namespace wirlo

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -48,31 +47,6 @@ Status Windows_Error_Status(unsigned long code) {
 Status Last_Error_Status() {
   DWORD code = GetLastError();
   return Windows_Error_Status(code == ERROR_SUCCESS ? ERROR_GEN_FAILURE : code);
-}
-
-Status Errno_Status(int error) {
-  Fault kind;
-  switch (error) {
-    case 0:
-      return Status{};
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-      kind = Fault::Not_Found;
-      break;
-    case EISDIR:
-      kind = Fault::Not_Regular;
-      break;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      kind = Fault::Permission;
-      break;
-    default:
-      kind = Fault::Io;
-      break;
-  }
-  return Failure(kind, std::strerror(error));
 }
 
 }  // namespace wirlo

@@ -1,5 +1,4 @@
-// The one place a Windows error code, or an errno of the C library's own
-// calls, becomes a Status.
+// The one place a Windows error code becomes a Status.
 #ifndef WIRLO_PLATFORM_WINDOWS_SYSTEM_ERROR_H_
 #define WIRLO_PLATFORM_WINDOWS_SYSTEM_ERROR_H_
 
@@ -11,9 +10,6 @@ namespace wirlo {
 Status Windows_Error_Status(unsigned long code);
 // The same for the last failed call.
 Status Last_Error_Status();
-// An errno of the C library, in its words: as the same failure reads on
-// Linux.
-Status Errno_Status(int error);
 
 }  // namespace wirlo
 

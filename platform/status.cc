@@ -1,7 +1,6 @@
-#include "platform/posix/system_error.h"
+#include "platform/status.h"
 
-#include <errno.h>
-
+#include <cerrno>
 #include <cstring>
 
 namespace wirlo {
