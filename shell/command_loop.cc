@@ -69,7 +69,9 @@ bool Is_PAF_File(FileSystem& files, const std::string& name) {
 void Log_Command(RunContext& app) {
   ReportChannel& report = app.report;
   FileSystem& files = app.platform.files;
-  if (!report.Log_Opened) {
+  // A name is asked for the first time, and again after a failed write
+  // closed the log; after NOLOG the same file resumes.
+  if (!report.Log_File) {
     std::string name;
     for (;;) {
       Ask_Text(app.console, "Enter LOG name");
@@ -94,7 +96,6 @@ void Log_Command(RunContext& app) {
     }
     if (report.Log_Failed) return;  // the header could not be written; already shown
   }
-  report.Log_Failed = false;
   report.Log_Mode = true;
   Show_Message(app.console, "Logging Enabled/Resumed");
 }

@@ -220,15 +220,33 @@ TEST_F(CommandLoopTest, NologThenLogResumesTheSameFileWithoutANewHeader) {
 TEST_F(CommandLoopTest, AFailedLogWriteIsShownOnceAndLoggingStops) {
   fake.files.write_budget = static_cast<long>(std::string(Log_Header).size()) + 3;
   EXPECT_EQ(Run("log\ra.log\rktest\rEknm\rq"), 0);
-  // One error popup only, its box still standing at the test's own key wait:
-  // the keys that follow it answer the test's question.
+  // One error popup, then the test's own question again: the keys that
+  // follow answer it.
   EXPECT_EQ(popups, (Lines{"text: Enter LOG name", "msg: Logging Enabled/Resumed",
-                           "err: Error writing: a.log", "err: Error writing: a.log", "ask: Prompt?",
-                           "msg: You Did NOT Press Y", "err: Invalid Command:"}));
+                           "err: Error writing: a.log", "ask: Prompt?", "msg: You Did NOT Press Y",
+                           "err: Invalid Command:"}));
   EXPECT_FALSE(app.report.Log_Mode);
   EXPECT_EQ(fake.files.Get("a.log"), Log_Header);
   // The screen lines of the test still came.
   EXPECT_EQ(Seen(6, 1, "This one goes to both (default)"), 1);
+}
+
+// After a failed write closed the log, LOG asks for a name again: here the
+// same one, replaced once there is room.
+TEST_F(CommandLoopTest, AfterAFailedWriteLogAsksForANameAgain) {
+  fake.files.write_budget = static_cast<long>(std::string(Log_Header).size()) + 3;
+  fake.keys.on_key = [this](int) {
+    Keep(grid);
+    if (std::count(popups.begin(), popups.end(), "text: Enter LOG name") == 2)
+      fake.files.write_budget = -1;
+  };
+  EXPECT_EQ(Run("log\ra.log\rktest\rEkn log\ra.log\ry\rktest\rkn "), 0);
+  EXPECT_EQ(std::count(popups.begin(), popups.end(), "err: Error writing: a.log"), 1);
+  EXPECT_EQ(std::count(popups.begin(), popups.end(), "text: LOG exists, replace? y/[n]"), 1);
+  EXPECT_EQ(fake.files.Get("a.log"), std::string(Log_Header) +
+                                         "~o~This one goes just to the output file\n"
+                                         "~x~This one goes to both\n"
+                                         "This one goes to both (default)\n");
 }
 
 TEST_F(CommandLoopTest, EndOfInputShutsDownWithTheLogComplete) {

@@ -1,7 +1,5 @@
 #include "platform/native_platform.h"
 
-#include <signal.h>
-
 #include "platform/clock.h"
 #include "platform/memory.h"
 #include "platform/platform.h"
@@ -39,17 +37,6 @@ Status NativePlatform::Start() {
 
 void NativePlatform::Restore() { services_->terminal.Restore(); }
 
-int NativePlatform::Exit_Status(int status) {
-  // A hang-up ends the program as the end of input does (status 0); any
-  // other stop signal ends it as that signal would have, once the terminal
-  // is back and the log closed.
-  int sig = services_->terminal.Stop_Signal();
-  if (sig == SIGHUP) return 0;
-  if (sig != 0) {
-    signal(sig, SIG_DFL);
-    raise(sig);
-  }
-  return status;
-}
+int NativePlatform::Exit_Status(int status) { return services_->terminal.End_Status(status); }
 
 }  // namespace wirlo

@@ -27,13 +27,14 @@ int PosixProcessStarter::Run_Program(const std::string& dos_name,
   if (args.empty()) args.push_back(const_cast<char*>(found.c_str()));
   args.push_back(nullptr);
 
-  // The viewer starts with default signal handling: SIGPIPE, which this
-  // program ignores, would otherwise stay ignored across exec.
+  // The viewer starts with default signal handling: SIGPIPE and SIGXFSZ,
+  // which this program ignores, would otherwise stay ignored across exec.
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   sigset_t defaults, none;
   sigemptyset(&defaults);
   sigaddset(&defaults, SIGPIPE);
+  sigaddset(&defaults, SIGXFSZ);
   sigemptyset(&none);
   posix_spawnattr_setsigdefault(&attr, &defaults);
   posix_spawnattr_setsigmask(&attr, &none);

@@ -33,18 +33,31 @@ bool Is_Regular(HANDLE h) {
          !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// The log's system side: WriteFile, at most a gigabyte a call. A crash
-// filter runs only as the program ends, so nothing needs holding off.
+// The log's system side: WriteFile, at most a gigabyte a call, and
+// SetEndOfFile. A disk file's write is whole or fails (ERROR_DISK_FULL and
+// the like). A crash filter runs only as the program ends, so nothing
+// needs holding off.
 class WindowsLogWriter : public LogWriter {
  public:
   explicit WindowsLogWriter(HANDLE handle) : handle_(handle) {}
   ~WindowsLogWriter() override { CloseHandle(handle_); }
 
   size_t Write_Some(const char* bytes, size_t length) override {
-    DWORD chunk = length > (1u << 30) ? (1u << 30) : static_cast<DWORD>(length);
-    DWORD written = 0;
-    if (!WriteFile(handle_, bytes, chunk, &written, nullptr)) return 0;
-    return written;
+    size_t done = 0;
+    while (done < length) {
+      size_t left = length - done;
+      DWORD chunk = left > (1u << 30) ? (1u << 30) : static_cast<DWORD>(left);
+      DWORD written = 0;
+      if (!WriteFile(handle_, bytes + done, chunk, &written, nullptr)) break;
+      done += written;
+      if (written < chunk) break;
+    }
+    return done;
+  }
+  void Cut_To(uint64_t length) override {
+    LARGE_INTEGER at;
+    at.QuadPart = static_cast<LONGLONG>(length);
+    if (SetFilePointerEx(handle_, at, nullptr, FILE_BEGIN)) SetEndOfFile(handle_);
   }
 
  private:

@@ -41,8 +41,8 @@ void NativePlatform::Restore() { services_->console.Restore(); }
 int NativePlatform::Exit_Status(int status) {
   // Closing the console ends the program as the end of input does; Ctrl-C,
   // Ctrl-Break, log-off and shutdown with the status of a program that
-  // Ctrl-C ended.
-  int sig = services_->console.Stop_Signal();
+  // Ctrl-C ended. The run's status names the first of them.
+  int sig = status > 128 ? status - 128 : 0;
   if (sig == 1) return 0;
   if (sig != 0) return static_cast<int>(0xC000013AU);
   return status;
