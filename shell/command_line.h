@@ -20,7 +20,8 @@ struct WirloArguments {
   std::optional<LogEncoding> Log_Encoding;
 };
 
-extern const char* const Wirlo_Usage;
+// The help, with the places of the system it runs on.
+std::string Wirlo_Usage();
 
 // The arguments after the program name. Returns "" when they are sound, else
 // what is wrong with them, in a few words.

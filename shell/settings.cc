@@ -117,18 +117,6 @@ std::string Settings_File_Name(const std::string& program_path) {
   return program_path + ".PRM";
 }
 
-std::string User_Settings_File(const char* xdg_config_home, const char* home) {
-  std::string folder;
-  if (xdg_config_home != nullptr && xdg_config_home[0] == '/')
-    folder = xdg_config_home;
-  else if (home != nullptr && home[0] != '\0')
-    folder = std::string(home) + "/.config";
-  else
-    return std::string();
-  if (folder.back() != '/') folder += '/';
-  return folder + "wirlo/wirlo.PRM";
-}
-
 Settings Read_Settings(FileSystem& files, const std::string& program_path,
                        const std::string& user_file) {
   Settings settings;

@@ -106,27 +106,6 @@ TEST(ReadSettingsTest, UnopenableFileGivesZeros) {
   for (int value : settings.Values) EXPECT_EQ(value, 0);
 }
 
-TEST(UserSettingsFileTest, XdgConfigHomeElseDotConfigInHome) {
-  struct Case {
-    const char* xdg;
-    const char* home;
-    const char* file;
-  } cases[] = {
-      {"/cfg", "/home/ann", "/cfg/wirlo/wirlo.PRM"},
-      {"/cfg/", "/home/ann", "/cfg/wirlo/wirlo.PRM"},
-      {nullptr, "/home/ann", "/home/ann/.config/wirlo/wirlo.PRM"},
-      {"", "/home/ann", "/home/ann/.config/wirlo/wirlo.PRM"},
-      {"cfg", "/home/ann", "/home/ann/.config/wirlo/wirlo.PRM"},  // a relative path is ignored
-      {"/cfg", nullptr, "/cfg/wirlo/wirlo.PRM"},
-      {nullptr, nullptr, ""},
-      {nullptr, "", ""},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(User_Settings_File(c.xdg, c.home), c.file)
-        << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
-  }
-}
-
 TEST(ReadSettingsTest, UserFileOnlyWhenNoneBesideTheProgram) {
   const char* const user = "/home/ann/.config/wirlo/wirlo.PRM";
   struct Case {

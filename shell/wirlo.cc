@@ -37,7 +37,10 @@ void Start_Up(RunContext& app, const std::string& program_path,
 }
 
 // After a stop signal nothing may wait for a key: the keyboard need not
-// have seen the signal and could block.
+// have seen the signal and could block. The log is closed first then: the
+// system may end the program at any moment (a closing console window gives
+// it five seconds), and drawing on a console that is going away can hold
+// it that long.
 void Shut_Down(RunContext& app, bool signalled) {
   // Lines still buffered go out while the normal screen is up, so a failed
   // write can still be reported; after that nothing is written any more.
@@ -48,11 +51,12 @@ void Shut_Down(RunContext& app, bool signalled) {
     }
   }
   app.console.Before_Key_Wait = nullptr;
+  if (signalled && app.report.Log_Opened) Close_Log(app.report);
   Restore_Screen(app.console);
   Say_Goodbye(app.console, !signalled);
   Release_Name_Table(app.db);
   Release_Couple_Table(app.db);
-  if (app.report.Log_Opened) Close_Log(app.report);
+  if (!signalled && app.report.Log_Opened) Close_Log(app.report);
 }
 
 }  // namespace

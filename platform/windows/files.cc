@@ -94,10 +94,25 @@ Status Open_Regular_File(const std::string& name, void*& handle) {
 
 bool Identity_Of_Handle(void* handle, FileIdentity& id) {
   HANDLE h = static_cast<HANDLE>(handle);
+  if (h == INVALID_HANDLE_VALUE || h == nullptr || GetFileType(h) != FILE_TYPE_DISK) return false;
+  // The 64-bit volume serial and the 128-bit file index where the file
+  // system gives them (unique on ReFS too), else the older pair. A file
+  // system gives them for all its files or for none: two names on one
+  // volume are always told apart by the same call.
+  FILE_ID_INFO full;
+  if (GetFileInformationByHandleEx(h, FileIdInfo, &full, sizeof full)) {
+    static_assert(sizeof full.FileId.Identifier == 16, "a 128-bit file index");
+    id = FileIdentity{};
+    id.Volume = full.VolumeSerialNumber;
+    for (int i = 0; i < 8; ++i) {
+      id.Index |= uint64_t{full.FileId.Identifier[i]} << (8 * i);
+      id.Index_High |= uint64_t{full.FileId.Identifier[8 + i]} << (8 * i);
+    }
+    return true;
+  }
   BY_HANDLE_FILE_INFORMATION info;
-  if (h == INVALID_HANDLE_VALUE || h == nullptr || GetFileType(h) != FILE_TYPE_DISK ||
-      !GetFileInformationByHandle(h, &info))
-    return false;
+  if (!GetFileInformationByHandle(h, &info)) return false;
+  id = FileIdentity{};
   id.Volume = info.dwVolumeSerialNumber;
   id.Index = (uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
   return true;

@@ -32,8 +32,8 @@ void NativePlatform::Protect_Names(const std::vector<std::string>& names) {
 Status NativePlatform::Start() {
   if (services_->console.Start()) return Status{};
   return Failure(Fault::Io,
-                 "this console cannot show the screen (it needs the console of Windows 10 or\n"
-                 "later, or Windows Terminal)");
+                 "this console cannot show the screen. In its Properties, untick \"Use legacy\n"
+                 "console\" (Windows 10 or later), or run Wirlo in Windows Terminal.");
 }
 
 void NativePlatform::Restore() { services_->console.Restore(); }

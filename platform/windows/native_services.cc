@@ -1,13 +1,13 @@
+#include "platform/native_services.h"
+
 #include <windows.h>
-// The shell's declarations need windows.h before them.
-#include <shellapi.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <cwchar>
 
-#include "platform/native_services.h"
+#include "platform/command_line.h"
 #include "platform/wide_text.h"
 #include "platform/windows/files.h"
 #include "platform/windows/system_error.h"
@@ -30,13 +30,11 @@ std::string Narrow(const wchar_t* text) {
 
 std::vector<std::string> Program_Arguments(int argc, char** argv) {
   // The C library's argv is in the ANSI code page: split the wide command
-  // line instead, so that any folder name comes through.
-  int count = 0;
-  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (wide == nullptr) return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
-  std::vector<std::string> args;
-  for (int i = 1; i < count; ++i) args.push_back(Narrow(wide[i]));
-  LocalFree(wide);
+  // line instead, so that any folder name comes through. Split here, not by
+  // the shell's CommandLineToArgvW: a console program that loads the shell
+  // is sent no log-off or shutdown event.
+  std::vector<std::string> args = Split_Windows_Command_Line(Narrow(GetCommandLineW()));
+  args.erase(args.begin());
   return args;
 }
 
