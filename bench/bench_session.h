@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/max_database.h"
-#include "platform/posix/clock.h"
+#include "platform/clock.h"
 #include "platform/posix/files.h"
 #include "shell/wirlo.h"
 
@@ -38,7 +38,12 @@ class ScriptedKeys : public KeySource {
 
 class NoProcesses : public ProcessStarter {
  public:
-  int Run_Program(const std::string&, const std::vector<std::string>&) override { return -1; }
+  ProgramExit Run_Program(const std::string&, const std::vector<std::string>&) override {
+    return ProgramExit{};
+  }
+  ProgramExit Run_Installed_Program(const std::string&, const std::vector<std::string>&) override {
+    return ProgramExit{};
+  }
 };
 
 // The name of the log in the database directory.
@@ -74,7 +79,7 @@ class BenchSession {
   bool remove_directory_ = false;
   MaxDatabaseFacts facts_;
   HeapMemory memory_;
-  PosixClock clock_;
+  SystemClock clock_;
   NullDisplay display_;
   NoProcesses processes_;
 };

@@ -14,18 +14,10 @@ install(CODE "
   endif()")
 
 # The sample database among Wirlo's data (it is what the manual page's
-# example opens, not documentation, which minimal systems leave out), with
-# PHOTO.DRV as a link to the viewer, so `wirlo /usr/share/wirlo/sample`
-# shows its photos.
+# example opens, not documentation, which minimal systems leave out). It
+# needs no PHOTO.DRV: wirlo shows its photos with the wirlo-photo beside it.
 set(wirlo_sample_dir ${CMAKE_INSTALL_DATADIR}/wirlo/sample)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/sample-db/ DESTINATION ${wirlo_sample_dir}
-  PATTERN PHOTO.DRV EXCLUDE)
-file(RELATIVE_PATH wirlo_viewer_link /${wirlo_sample_dir} /${CMAKE_INSTALL_BINDIR}/wirlo-photo)
-install(CODE "
-  set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${wirlo_sample_dir}/PHOTO.DRV\")
-  file(REMOVE \"\${link}\")
-  file(CREATE_LINK \"${wirlo_viewer_link}\" \"\${link}\" SYMBOLIC)
-  message(STATUS \"Linking: \${link} -> ${wirlo_viewer_link}\")")
+install(DIRECTORY ${CMAKE_BINARY_DIR}/sample-db/ DESTINATION ${wirlo_sample_dir})
 install(FILES ${CMAKE_SOURCE_DIR}/docs/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The changelog of the release, compressed as Debian keeps it.

@@ -21,16 +21,31 @@ int Next_Key(Console& console) {
 
 int Wait_Key(Console& console) { return Next_Key(console); }
 
-std::string Read_Line(Console& console, size_t max_length) {
+std::string Read_Line(Console& console, size_t max_length, size_t field_width) {
   ScreenGrid& grid = console.grid;
+  const int row = grid.Cursor_Row(), first_column = grid.Cursor_Column();
   std::string line;
+  // The field shows the line's end when it is too long, with a cell left for
+  // the cursor after it.
+  auto show_in_field = [&] {
+    std::string_view shown = line;
+    if (shown.size() >= field_width) shown.remove_prefix(shown.size() - (field_width - 1));
+    grid.Set_Cursor(row, first_column);
+    grid.Write_Text(shown);
+    grid.Write_Repeated(' ', field_width - shown.size());
+    grid.Set_Cursor(row, first_column + static_cast<int>(shown.size()));
+  };
   for (;;) {
     int key = Next_Key(console);
     if (key == '\r' || key == '\n') return line;
     if (key == 8 || key == 127) {
       if (line.empty()) continue;
       line.pop_back();
-      int row = grid.Cursor_Row(), column = grid.Cursor_Column() - 1;
+      if (field_width > 0) {
+        show_in_field();
+        continue;
+      }
+      int column = grid.Cursor_Column() - 1;
       grid.Set_Cursor(row, column);
       grid.Write_Text(" ");
       grid.Set_Cursor(row, column);
@@ -39,7 +54,10 @@ std::string Read_Line(Console& console, size_t max_length) {
     if (key >= Key_Special || key < 0x20 || line.size() >= max_length) continue;
     char ch = static_cast<char>(key);
     line.push_back(ch);
-    grid.Write_Text(std::string_view(&ch, 1));
+    if (field_width > 0)
+      show_in_field();
+    else
+      grid.Write_Text(std::string_view(&ch, 1));
   }
 }
 

@@ -44,9 +44,11 @@ struct Console {
 int Wait_Key(Console& console);
 // Reads one line with echo at the cursor in the current colours: Backspace
 // (8 or 127) deletes, Enter (CR or LF) ends it, characters past max_length,
-// control codes and two-code keys are refused. Throws StopRequest as
-// Wait_Key does.
-std::string Read_Line(Console& console, size_t max_length);
+// control codes and two-code keys are refused. A field_width (at least 2)
+// keeps the echo in that many columns from the cursor: a longer line scrolls,
+// showing its end with the cursor after it in the field's last column.
+// Throws StopRequest as Wait_Key does.
+std::string Read_Line(Console& console, size_t max_length, size_t field_width = 0);
 void Discard_Input(Console& console);
 // Sets the cursor and writes the text in the current colours.
 void Write_At(Console& console, int row, int column, std::string_view text);

@@ -20,6 +20,7 @@ constexpr size_t Ask_Prompt_Width = 35;
 constexpr size_t Yes_No_Prompt_Width = 15;
 constexpr size_t Popup_Erase_Width = 39;
 constexpr size_t Reply_Length = 41;
+constexpr size_t Ask_Field_Width = 37;  // the blanks inside the Ask_Text frame
 
 enum class Align { Left, Centre, Right };
 
@@ -149,12 +150,12 @@ int Ask_Text(Console& console, std::string_view prompt) {
              std::string(1, Vertical) + std::string(37, ' ') + Vertical,
              std::string(1, Bottom_Left) + std::string(30, Horizontal) + Caption_Open + "ENTER" +
                  Caption_Close + Bottom_Right);
-  Write_At(console, row + 1, left + 1, std::string(37, ' '));
+  Write_At(console, row + 1, left + 1, std::string(Ask_Field_Width, ' '));
   console.grid.Set_Cursor(row + 1, left + 1);
   Discard_Input(console);
-  console.Reply_Text = Read_Line(console, Reply_Length);
-  // The echo of a long reply runs past the box; blank it as well.
-  Erase_Popup(console, left, std::max(Popup_Erase_Width, 1 + console.Reply_Text.size()));
+  // A reply longer than the field scrolls inside it, never over the frame.
+  console.Reply_Text = Read_Line(console, Reply_Length, Ask_Field_Width);
+  Erase_Popup(console, left, Popup_Erase_Width);
   console.grid.Set_Cursor(3, 2);
   return 0;
 }

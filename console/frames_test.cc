@@ -205,6 +205,47 @@ TEST_F(FramesTest, AskTextEchoesInWhiteInsideTheBox) {
   EXPECT_THROW(Ask_Text(console, "Enter LOG name"), StopRequest);
 }
 
+// Columns 20 to 56 are the field; the frame at 19 and 57 and the screen to
+// its right stay as they are however much is typed, and Backspace scrolls
+// back.
+TEST_F(FramesTest, AskTextScrollsALongReplyInsideTheFrame) {
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ";  // 46
+  struct Case {
+    const char* name;
+    std::string typed;  // before Enter
+    std::string field;  // columns 20 to 56 when Enter comes
+    int cursor;
+    std::string reply;
+  } cases[] = {
+      {"short", "abc", "abc" + Repeat(' ', 34), 23, "abc"},
+      {"one less than the field", letters.substr(0, 36), letters.substr(0, 36) + " ", 56,
+       letters.substr(0, 36)},
+      {"the field's width", letters.substr(0, 37), letters.substr(1, 36) + " ", 56,
+       letters.substr(0, 37)},
+      {"past 41 refused", letters, letters.substr(5, 36) + " ", 56, letters.substr(0, 41)},
+      {"backspace scrolls back", letters.substr(0, 40) + "\b\b\b\b\b", letters.substr(0, 35) + "  ",
+       55, letters.substr(0, 35)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid.Clear();
+    Write_At(console, 12, 58, "right");
+    bool framed = true;
+    fake.keys.on_key = [&](int key) {
+      framed = framed && grid.At(12, 19).Ch == 0xB3 && grid.At(12, 57).Ch == 0xB3 &&
+               grid.Text_At(12, 58, 5) == "right";
+      if (key != '\r') return;
+      EXPECT_EQ(grid.Text_At(12, 20, 37), c.field);
+      EXPECT_EQ(grid.Cursor_Column(), c.cursor);
+    };
+    fake.keys.Type(c.typed + "\r");
+    Ask_Text(console, "Enter LOG name");
+    fake.keys.on_key = nullptr;
+    EXPECT_TRUE(framed);
+    EXPECT_EQ(console.Reply_Text, c.reply);
+  }
+}
+
 TEST_F(FramesTest, AskYesNoAnswersOnlyYAndErasesThirtyNineColumns) {
   struct Case {
     const char* name;

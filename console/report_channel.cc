@@ -37,18 +37,26 @@ Route Take_Route(std::string_view& text) {
   }
 }
 
-// Stops logging after a failed write and says so once. The popup waits for
-// a key, which flushes again; Log_Failed keeps that from coming back here.
+// Stops logging after the first failed write (the file layer has cut the
+// file back to its last whole line) and says so once, over whatever the
+// screen shows, which comes back after the key: a report's own end, a
+// question. The file is closed; the next LOG asks for a name again.
 void Log_Write_Failed(ReportChannel& report) {
-  if (report.Log_Failed) return;
-  report.Log_Failed = true;
+  report.Log_File.reset();
   report.Log_Mode = false;
+  report.Log_Failed = true;
+  const ScreenGrid under = report.console.grid;
   Show_Error(report.console, "Error writing: " + report.Log_Name);
+  report.console.grid = under;
 }
 
+// Every line of the log goes out here, the header and the exports too.
 void Append_To_Log(ReportChannel& report, std::string_view text) {
-  if (!report.Log_File || report.Log_Failed) return;
-  if (!report.Log_File->Append_Line(text)) Log_Write_Failed(report);
+  if (!report.Log_File) return;
+  bool written = report.Log_Encoding == LogEncoding::Utf8
+                     ? report.Log_File->Append_Line(Cp437_Text_To_Utf8(text))
+                     : report.Log_File->Append_Line(text);
+  if (!written) Log_Write_Failed(report);
 }
 
 void Pause_For_Key(ReportChannel& report) {
@@ -105,9 +113,10 @@ int Build_Underline(ReportChannel& report, std::string_view text) {
   return static_cast<int>(text.size() - 1);
 }
 
-bool Open_Log(ReportChannel& report, FileSystem& files, Clock& clock, const std::string& name) {
+bool Open_Log(ReportChannel& report, FileSystem& files, Clock& clock, const std::string& name,
+              const std::string& path) {
   std::unique_ptr<TextFile> file;
-  if (!files.Create_Text(Cp437_To_Utf8(name), file).Ok()) return false;
+  if (!files.Create_Text(path.empty() ? Cp437_To_Utf8(name) : path, file).Ok()) return false;
   report.Log_File = std::move(file);
   report.Log_Name = name;
   report.Log_Opened = true;
@@ -121,16 +130,18 @@ bool Open_Log(ReportChannel& report, FileSystem& files, Clock& clock, const std:
   Build_Underline(report, header);
   Append_To_Log(report, header);
   Append_To_Log(report, report.Underline_Text);
+  // Written at once: a disk too full for the header is known before
+  // logging is said to be on.
+  Flush_Log(report);
   return true;
 }
 
 void Flush_Log(ReportChannel& report) {
-  if (!report.Log_File || report.Log_Failed) return;
-  if (!report.Log_File->Flush()) Log_Write_Failed(report);
+  if (report.Log_File && !report.Log_File->Flush()) Log_Write_Failed(report);
 }
 
 void Close_Log(ReportChannel& report) {
-  if (report.Log_File && !report.Log_Failed) report.Log_File->Flush();
+  if (report.Log_File) report.Log_File->Flush();
   report.Log_File.reset();
 }
 

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "console/frames.h"
 #include "console/stop_request.h"
 #include "platform/testing/fake_platform.h"
+#include "platform/testing/screen_record.h"
 
 namespace wirlo {
 namespace {
@@ -178,21 +181,40 @@ TEST_F(ReportChannelTest, BuildUnderlineIsABlankAndOneDashLessThanTheText) {
   }
 }
 
-TEST_F(ReportChannelTest, FailedLogWriteIsReportedOnceAndStopsLogging) {
+// The first failed write shows one popup over the screen as it stands, which
+// comes back after the key (here a report's own closing message), stops
+// logging and closes the log; nothing later writes or complains again.
+TEST_F(ReportChannelTest, FailedLogWriteIsReportedOnceOverTheScreenAndClosesTheLog) {
+  std::vector<std::string> popups;  // at each key read
+  fake.keys.on_key = [&](int) { popups.push_back(Popup_On(grid)); };
   fake.files.write_budget = static_cast<long>(std::string(Header).size()) + 6;
   Start_Log();
-  fake.keys.Type("\r");  // for the error popup
+  fake.keys.Type("\r\r");
   Print_Line(report, "fits");
   Print_Line(report, "does not fit");
-  EXPECT_EQ(grid.Text_At(12, 20, 37), "Error writing: family.log" + Blanks(12));
+  Show_Message(console, "Done!");
+  EXPECT_EQ(popups, (std::vector<std::string>{"err: Error writing: family.log", "msg: Done!"}));
   EXPECT_FALSE(report.Log_Mode);
   EXPECT_TRUE(report.Log_Failed);
-  EXPECT_EQ(fake.keys.Left(), 0u);
-  // Later lines and key waits neither write nor complain again.
+  EXPECT_EQ(report.Log_File, nullptr);
   Print_Line(report, "later");
   Flush_Log(report);
+  Close_Log(report);
+  EXPECT_EQ(popups.size(), 2u);
   EXPECT_EQ(Logged(), "fits\n");
   EXPECT_EQ(grid.Text_At(4, 1, 5), "fits ");
+  EXPECT_EQ(grid.Text_At(5, 1, 13), "does not fit ");
+}
+
+// A disk too full for the header: the failure is known when the log is
+// opened, before logging is said to be on.
+TEST_F(ReportChannelTest, AHeaderThatCannotBeWrittenFailsAtOnce) {
+  fake.files.write_budget = 10;
+  fake.keys.Type("\r");
+  EXPECT_TRUE(Open_Log(report, fake.files, fake.clock, "family.log"));
+  EXPECT_TRUE(report.Log_Failed);
+  EXPECT_EQ(report.Log_File, nullptr);
+  EXPECT_EQ(fake.keys.Left(), 0u);
 }
 
 TEST_F(ReportChannelTest, AStopSignalEndsALongListing) {

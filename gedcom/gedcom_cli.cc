@@ -17,6 +17,7 @@
 #include "paf/name_table.h"
 #include "paf/paf_database.h"
 #include "paf/paf_host.h"
+#include "platform/clock.h"
 #include "platform/memory.h"
 #include "platform/native_services.h"
 #include "platform/output_file.h"
@@ -26,23 +27,26 @@
 namespace wirlo {
 
 const char* const Gedcom_Usage =
-    "Usage: wirlo-gedcom [DIR] [-o FILE] [--media-root PICTURES | --no-media]\n"
+    "Usage: wirlo-gedcom [DIR] [-o FILE]\n"
+    "                    [--relative-media | --media-root PICTURES | --no-media]\n"
     "Writes the PAF 2 database in folder DIR (the current folder by default) as\n"
     "one GEDCOM 5.5.1 file in UTF-8, to FILE or to standard output. The database\n"
-    "is only read.\n"
+    "is only read. Its pictures (RIN<n>.GIF ...) are named by their absolute\n"
+    "paths, so they are found wherever the file is imported.\n"
     "\n"
     "  -o, --output FILE   write the GEDCOM file to FILE\n"
+    "  --relative-media    name the pictures by their way from the GEDCOM file's\n"
+    "                      folder, to move the two folders together\n"
     "  --media-root PICTURES\n"
-    "                      name the pictures (RIN<n>.GIF ...) by absolute paths\n"
-    "                      in folder PICTURES, not from the GEDCOM file's folder\n"
+    "                      name the pictures by absolute paths in folder PICTURES\n"
     "  --no-media          leave the pictures out\n"
     "  -h, --help          show this help\n"
     "  --version           show the version\n"
     "\n"
     "SOURCE_DATE_EPOCH, when set, dates the file instead of the clock.\n"
     "Damaged records are reported on standard error and left out.\n"
-    "Exit status: 0 done, 1 nothing written (bad arguments, a database file that\n"
-    "cannot be read, FILE not writable), 2 written with damaged records left out.\n";
+    "Exit status: 0 done, 1 nothing written (a database file that cannot be read,\n"
+    "FILE not writable), 2 bad arguments, 3 written with damaged records left out.\n";
 
 namespace {
 
@@ -145,7 +149,7 @@ class FileSink : public GedcomSink {
 bool File_Date(LocalTime& date, std::string& complaint) {
   const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
   if (epoch == nullptr || *epoch == '\0') {
-    date = Native_Clock()->Local_Now();
+    date = SystemClock().Local_Now();
     return true;
   }
   char* end = nullptr;
@@ -173,31 +177,46 @@ bool Load_Names(PafDatabase& db, const FolderFiles& files, std::string& complain
   return false;
 }
 
-// What goes before a picture's file name in FILE: the way from the GEDCOM
-// file's folder (the current one for standard output) to the database
-// folder, or the absolute --media-root folder.
+// What goes before a picture's file name in FILE. By default the database
+// folder's absolute path in the system's own form (C:\... on Windows), which
+// a program importing the file finds from any folder; the absolute
+// --media-root folder likewise. With --relative-media the way from the
+// GEDCOM file's folder (the current one for standard output) to the
+// database folder, with "/" between its parts, as every system reads it.
 bool Media_Prefix(const GedcomOptions& options, std::string& prefix, std::string& complaint) {
   namespace fs = std::filesystem;
   std::error_code error;
   fs::path way;
+  bool native = true;
   if (!options.Media_Root.empty()) {
-    way = fs::absolute(options.Media_Root, error);
-  } else {
-    fs::path output_folder = fs::path(options.Output).parent_path();
+    way = fs::absolute(fs::u8path(options.Media_Root), error);
+  } else if (options.Relative_Media) {
+    fs::path output_folder = fs::u8path(options.Output).parent_path();
     if (output_folder.empty()) output_folder = ".";
-    way = fs::relative(options.Folder, output_folder, error);
-    if (error || way.empty()) way = fs::absolute(options.Folder, error);
+    way = fs::relative(fs::u8path(options.Folder), output_folder, error);
+    native = error || way.empty();
+    if (native) way = fs::absolute(fs::u8path(options.Folder), error);
+  } else {
+    way = fs::absolute(fs::u8path(options.Folder), error);
   }
-  prefix = way.lexically_normal().generic_string();
-  while (prefix.size() > 1 && prefix.back() == '/') prefix.pop_back();
+  if (error) {
+    complaint = "cannot tell the pictures' folder: " + error.message();
+    return false;
+  }
+  way = way.lexically_normal();
+  const char separator = native ? static_cast<char>(fs::path::preferred_separator) : '/';
+  prefix = native ? way.make_preferred().u8string() : way.generic_u8string();
+  // The root ("/", "C:\\") keeps its separator; any other folder gets one.
+  while (prefix.size() > 1 && prefix.back() == separator && way.relative_path() != fs::path())
+    prefix.pop_back();
   if (prefix == ".") prefix.clear();
-  if (!prefix.empty() && prefix != "/") prefix += '/';
+  if (!prefix.empty() && prefix.back() != separator) prefix += separator;
   // The longest picture name and "1 FILE " must fit one line.
   size_t longest = 7 + Gedcom_Escape(prefix).size() + std::strlen("MRIN65535.GIF") + 1;
   if (longest > Gedcom_Line_Limit) {
     complaint = "the pictures' folder " + prefix +
-                " is too long a path for a GEDCOM line; give a shorter --media-root, or "
-                "--no-media";
+                " is too long a path for a GEDCOM line; give --relative-media, a shorter "
+                "--media-root, or --no-media";
     return false;
   }
   return true;
@@ -226,6 +245,10 @@ std::string Parse_Gedcom_Arguments(const std::vector<std::string>& args, GedcomO
     }
     if (!options_end && a == "--no-media") {
       options.No_Media = true;
+      continue;
+    }
+    if (!options_end && a == "--relative-media") {
+      options.Relative_Media = true;
       continue;
     }
     if (!options_end && (a == "--media-root" || a.rfind("--media-root=", 0) == 0)) {
@@ -263,8 +286,8 @@ std::string Parse_Gedcom_Arguments(const std::vector<std::string>& args, GedcomO
     options.Folder = a;
     have_folder = true;
   }
-  if (options.No_Media && !options.Media_Root.empty())
-    return "--media-root and --no-media cannot be given together";
+  if (int(options.No_Media) + int(!options.Media_Root.empty()) + int(options.Relative_Media) > 1)
+    return "only one of --relative-media, --media-root and --no-media can be given";
   return std::string();
 }
 
@@ -274,7 +297,7 @@ int Run_Gedcom_Tool(const std::vector<std::string>& args) {
   if (!complaint.empty()) {
     Fail(complaint);
     std::fputs("Try 'wirlo-gedcom --help'.\n", stderr);
-    return Gedcom_Exit_Failed;
+    return Gedcom_Exit_Usage;
   }
   if (options.Help) {
     std::fputs(Gedcom_Usage, stdout);

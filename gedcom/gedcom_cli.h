@@ -11,16 +11,18 @@ namespace wirlo {
 
 // Exit statuses.
 constexpr int Gedcom_Exit_Ok = 0;
-constexpr int Gedcom_Exit_Failed = 1;   // bad arguments or unreadable database: nothing written
-constexpr int Gedcom_Exit_Damaged = 2;  // written, but damaged records or links were left out
+constexpr int Gedcom_Exit_Failed = 1;   // unreadable database or output: nothing written
+constexpr int Gedcom_Exit_Usage = 2;    // bad arguments: nothing written
+constexpr int Gedcom_Exit_Damaged = 3;  // written, but damaged records or links were left out
 
 struct GedcomOptions {
   std::string Folder = ".";
   std::string Output;  // "" = standard output
   bool Help = false;
   bool Version = false;
-  std::string Media_Root;  // "" = pictures named relative to the output's folder
-  bool No_Media = false;   // pictures left out
+  std::string Media_Root;       // "" = pictures named by the database folder's absolute path
+  bool Relative_Media = false;  // pictures named from the output's folder
+  bool No_Media = false;        // pictures left out
 };
 
 extern const char* const Gedcom_Usage;

@@ -26,12 +26,14 @@ TEST(GedcomCliTest, ParsesArguments) {
     const char* error;  // "" when sound
     const char* media_root = "";
     bool no_media = false;
+    bool relative_media = false;
   };
   const Case cases[] = {
       {"none", {}, ".", "", false, ""},
       {"media root", {"--media-root", "/srv/pics", "db"}, "db", "", false, "", "/srv/pics"},
       {"media root with =", {"--media-root=pics"}, ".", "", false, "", "pics"},
       {"no media", {"db", "--no-media"}, "db", "", false, "", "", true},
+      {"relative media", {"--relative-media", "db"}, "db", "", false, "", "", false, true},
       {"media root without a folder",
        {"--media-root"},
        ".",
@@ -49,7 +51,13 @@ TEST(GedcomCliTest, ParsesArguments) {
        ".",
        "",
        false,
-       "--media-root and --no-media cannot be given together"},
+       "only one of --relative-media, --media-root and --no-media can be given"},
+      {"relative media and a media root",
+       {"--relative-media", "--media-root=x"},
+       ".",
+       "",
+       false,
+       "only one of --relative-media, --media-root and --no-media can be given"},
       {"folder", {"db"}, "db", "", false, ""},
       {"folder and output", {"db", "-o", "x.ged"}, "db", "x.ged", false, ""},
       {"output first", {"-o", "x.ged", "db"}, "db", "x.ged", false, ""},
@@ -74,6 +82,7 @@ TEST(GedcomCliTest, ParsesArguments) {
     EXPECT_EQ(options.Help, c.help) << c.name;
     EXPECT_EQ(options.Media_Root, c.media_root) << c.name;
     EXPECT_EQ(options.No_Media, c.no_media) << c.name;
+    EXPECT_EQ(options.Relative_Media, c.relative_media) << c.name;
   }
 }
 
@@ -225,7 +234,8 @@ TEST(GedcomCliTest, FailsClearlyOnMissingOrUnreadableInput) {
   };
   for (const Case& c : cases) {
     ProgramRun run = Run_Tool(c.args);
-    EXPECT_EQ(run.Status, 1) << c.name;
+    // A usage error is told apart from the rest, as the other programs do.
+    EXPECT_EQ(run.Status, c.name == std::string("bad arguments") ? 2 : 1) << c.name;
     EXPECT_EQ(run.Err, c.err) << c.name;
     EXPECT_EQ(run.Out, "") << c.name;
   }
@@ -292,6 +302,10 @@ TEST(GedcomCliTest, DatesTheHeader) {
       << header;
 }
 
+// By default each picture by its absolute path, found from wherever the file
+// is read; --relative-media names it by the way from the GEDCOM file's
+// folder; --media-root by the absolute path in another folder. Each has the
+// title of its record.
 TEST(GedcomCliTest, NamesThePicturesWhereTheGedcomFileFindsThem) {
   DatabaseFolder f;
   for (const char* name : {"RIN1.GIF", "rin2.bmp", "MRIN1.GIF"}) {
@@ -312,9 +326,21 @@ TEST(GedcomCliTest, NamesThePicturesWhereTheGedcomFileFindsThem) {
        {f.db, "-o", root + "/out/tree.ged"},
        "",
        root + "/out/tree.ged",
+       f.db + "/"},
+      {"inside the folder", {"-o", "tree.ged"}, f.db, f.db + "/tree.ged", f.db + "/"},
+      {"standard output, a relative folder", {"db"}, root, "", f.db + "/"},
+      {"a folder with dots", {"out/../db/."}, root, "", f.db + "/"},
+      {"relative beside the folder",
+       {f.db, "-o", root + "/out/tree.ged", "--relative-media"},
+       "",
+       root + "/out/tree.ged",
        "../db/"},
-      {"inside the folder", {"-o", "tree.ged"}, f.db, f.db + "/tree.ged", ""},
-      {"standard output, from the current folder", {"db"}, root, "", "db/"},
+      {"relative inside the folder",
+       {"-o", "tree.ged", "--relative-media"},
+       f.db,
+       f.db + "/tree.ged",
+       ""},
+      {"relative to the current folder", {"db", "--relative-media"}, root, "", "db/"},
       {"an absolute media root", {f.db, "--media-root", "/srv/family/"}, "", "", "/srv/family/"},
       {"a relative media root", {"db", "--media-root=pictures/."}, root, "", root + "/pictures/"},
       {"no media", {f.db, "--no-media"}, "", "", "-"},
@@ -330,12 +356,15 @@ TEST(GedcomCliTest, NamesThePicturesWhereTheGedcomFileFindsThem) {
     size_t records = ged.find("0 @MI1@ OBJE\n");
     ASSERT_NE(records, std::string::npos) << c.name;
     EXPECT_EQ(ged.substr(records), "0 @MI1@ OBJE\n1 FILE " + c.prefix +
-                                       "RIN1.GIF\n2 FORM gif\n"
+                                       "RIN1.GIF\n2 FORM gif\n2 TITL RIN 1 Hans M\u00FCller\n"
                                        "0 @MI2@ OBJE\n1 FILE " +
                                        c.prefix +
-                                       "rin2.bmp\n2 FORM bmp\n"
+                                       "rin2.bmp\n2 FORM bmp\n2 TITL RIN 2 Anna M\u00FCller\n"
                                        "0 @MF1@ OBJE\n1 FILE " +
-                                       c.prefix + "MRIN1.GIF\n2 FORM gif\n0 TRLR\n")
+                                       c.prefix +
+                                       "MRIN1.GIF\n2 FORM gif\n"
+                                       "2 TITL MRIN 1 Hans M\u00FCller & Anna M\u00FCller\n"
+                                       "0 TRLR\n")
         << c.name;
     EXPECT_NE(ged.find("\n1 OBJE @MI1@\n"), std::string::npos) << c.name;
     EXPECT_NE(ged.find("\n1 OBJE @MF1@\n"), std::string::npos) << c.name;
@@ -348,7 +377,7 @@ TEST(GedcomCliTest, NamesThePicturesWhereTheGedcomFileFindsThem) {
   EXPECT_EQ(Folder_Names(root + "/out"), std::vector<std::string>{"tree.ged"});
 }
 
-TEST(GedcomCliTest, ReportsDamageOnStandardErrorAndExitsTwo) {
+TEST(GedcomCliTest, ReportsDamageOnStandardErrorAndExitsThree) {
   DatabaseFolder f;
   std::string damaged = f.root.File("damaged");
   PafWriter w = Small_Database();
@@ -356,7 +385,7 @@ TEST(GedcomCliTest, ReportsDamageOnStandardErrorAndExitsTwo) {
   w.Marr_Dat.resize(w.Marr_Dat.size() - 3);
   ASSERT_TRUE(w.Write_To_Directory(damaged));
   ProgramRun run = Run_Tool({damaged});
-  EXPECT_EQ(run.Status, 2);
+  EXPECT_EQ(run.Status, 3);
   EXPECT_EQ(run.Err,
             "wirlo-gedcom: MRIN 1: the record is cut short by the end of MARR2.DAT; left out\n"
             "wirlo-gedcom: RIN 2: parent MRIN 7 is not in MARR2.DAT; link dropped\n"

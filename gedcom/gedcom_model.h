@@ -28,6 +28,7 @@ struct GedcomEvent {
 struct GedcomPhoto {
   PhotoForm Form = PhotoForm::None;  // None: no picture
   std::string File;                  // the FILE value, UTF-8
+  std::string Title;                 // the TITL value, code page 437; "" for none
 };
 
 struct GedcomPerson {

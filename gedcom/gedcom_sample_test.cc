@@ -296,6 +296,47 @@ TEST(GedcomSampleTest, PerlGedcomFindsNoFault) {
   EXPECT_NE(check.Err.find("DIV Can't contain a value (Y)"), std::string::npos) << check.Err;
 }
 
+// Each picture linked from its record in gramps' export, its file found at
+// the absolute path gramps keeps, in its form, titled with its record and
+// name; no other record has one.
+void Expect_Pictures_Found(const std::string& back,
+                           const std::map<std::string, std::string>& pictures,
+                           const std::string& folder) {
+  std::error_code error;
+  size_t linked = 0;
+  for (size_t at = back.find("\n0 @"); at != std::string::npos; at = back.find("\n0 @", at + 1)) {
+    std::string head = back.substr(at + 1, back.find('\n', at + 1) - at - 1);
+    bool person = head.size() > 5 && head.compare(head.size() - 5, 5, " INDI") == 0;
+    bool family = head.size() > 4 && head.compare(head.size() - 4, 4, " FAM") == 0;
+    if (!person && !family) continue;
+    // gramps names records [I0012]; Wirlo's own name is @I12@.
+    std::string id = head.substr(2, head.find('@', 3) - 2);
+    const std::string number = std::to_string(std::stoi(id.substr(2)));
+    std::string wirlo_id = "@" + id.substr(1, 1) + number + "@";
+    std::string record = Record_Of(back, head);
+    std::string link = Line_Value(record, "1 OBJE ");
+    auto picture = pictures.find(wirlo_id);
+    if (picture == pictures.end()) {
+      EXPECT_EQ(link, "") << head;
+      continue;
+    }
+    ASSERT_NE(link, "") << head << " has no picture";
+    std::string media = Record_Of(back, "0 " + link + " OBJE");
+    std::string file = Line_Value(media, "1 FILE ");
+    EXPECT_TRUE(std::filesystem::path(file).is_absolute()) << head << ": " << file;
+    EXPECT_TRUE(std::filesystem::equivalent(file, folder + picture->second, error))
+        << head << ": " << file;
+    std::string form = picture->second.substr(picture->second.size() - 3);
+    EXPECT_EQ(Line_Value(media, "2 FORM "), form) << head;
+    const std::string title = Line_Value(media, "2 TITL ");
+    EXPECT_EQ(title.rfind((person ? "RIN " : "MRIN ") + number + " ", 0), 0u)
+        << head << ": " << title;
+    ++linked;
+  }
+  EXPECT_EQ(linked, pictures.size());
+  EXPECT_NE(back.find("\n2 TITL RIN 12 Heinrich Henry M\u00FCller\n"), std::string::npos);
+}
+
 TEST(GedcomSampleTest, GrampsReadsWhatWirloShows) {
   std::string gramps = Find_Program("gramps");
   if (gramps.empty()) GTEST_SKIP() << "gramps is not installed";
@@ -317,23 +358,33 @@ TEST(GedcomSampleTest, GrampsReadsWhatWirloShows) {
       Run_Program({WIRLO_GEDCOM_PROGRAM, temp.File("db"), "-o", temp.File("out/sample.ged")});
   ASSERT_EQ(convert.Status, 0) << convert.Err;
 
-  // gramps looks for a picture from its current folder first: one where
-  // ../db leads nowhere leaves it the GEDCOM file's folder.
-  std::string home = temp.File("home");
+  // gramps resolves a relative picture path against the folder it is
+  // started in, then keeps it relative to its media folder (the home, one
+  // folder deeper here, so ../db leads nowhere from there): the file is
+  // imported from inside its own folder and from another one, and every
+  // picture is found in both.
+  std::string home = temp.File("gramps/home");
   std::filesystem::create_directories(home + "/elsewhere");
-  ProgramRun import = Run_Program(
-      {gramps, "-y", "-C", "wirlo", "-i", temp.File("out/sample.ged"), "-e",
-       temp.File("sample.csv"), "-e", temp.File("back.ged")},
-      home + "/elsewhere",
-      {"HOME=" + home, "XDG_DATA_HOME=" + home + "/data", "XDG_CONFIG_HOME=" + home + "/config",
-       "XDG_CACHE_HOME=" + home + "/cache", "LC_ALL=C.UTF-8", "LANG=C.UTF-8"});
-  ASSERT_EQ(import.Status, 0) << import.Out << import.Err;
-  EXPECT_NE((import.Out + import.Err).find("GEDCOM import report: No errors detected"),
-            std::string::npos)
-      << import.Out;
-  auto csv = Read_Csv_Sections(Read_Whole_File(temp.File("sample.csv")));
-  std::string back = Read_Whole_File(temp.File("back.ged"));
-  ASSERT_FALSE(csv["Person"].empty()) << import.Out << import.Err;
+  std::string back;
+  std::map<std::string, std::vector<std::vector<std::string>>> csv;
+  for (std::string from : {temp.File("out"), home + "/elsewhere"}) {
+    SCOPED_TRACE("imported from " + from);
+    const std::string tree = std::to_string(back.size());
+    ProgramRun import = Run_Program(
+        {gramps, "-y", "-C", "wirlo" + tree, "-i", temp.File("out/sample.ged"), "-e",
+         temp.File("sample" + tree + ".csv"), "-e", temp.File("back" + tree + ".ged")},
+        from,
+        {"HOME=" + home, "XDG_DATA_HOME=" + home + "/data", "XDG_CONFIG_HOME=" + home + "/config",
+         "XDG_CACHE_HOME=" + home + "/cache", "LC_ALL=C.UTF-8", "LANG=C.UTF-8"});
+    ASSERT_EQ(import.Status, 0) << import.Out << import.Err;
+    EXPECT_NE((import.Out + import.Err).find("GEDCOM import report: No errors detected"),
+              std::string::npos)
+        << import.Out;
+    csv = Read_Csv_Sections(Read_Whole_File(temp.File("sample" + tree + ".csv")));
+    back = Read_Whole_File(temp.File("back" + tree + ".ged"));
+    ASSERT_FALSE(csv["Person"].empty()) << import.Out << import.Err;
+    Expect_Pictures_Found(back, pictures, temp.File("db/"));
+  }
 
   std::map<std::string, std::string> place_titles;
   for (const auto& row : csv["Place"]) place_titles[row[0]] = row.size() > 1 ? row[1] : "";
@@ -446,35 +497,6 @@ TEST(GedcomSampleTest, GrampsReadsWhatWirloShows) {
   }
   EXPECT_EQ(gramps_divorced, divorced);
   EXPECT_EQ(divorced, (std::set<std::string>{"[F0008]", "[F0019]", "[F0026]"}));
-
-  // Each picture linked from its record, its file found where the FILE
-  // value led, in its form; no other record has one.
-  size_t linked = 0;
-  for (size_t at = back.find("\n0 @"); at != std::string::npos; at = back.find("\n0 @", at + 1)) {
-    std::string head = back.substr(at + 1, back.find('\n', at + 1) - at - 1);
-    bool person = head.size() > 5 && head.compare(head.size() - 5, 5, " INDI") == 0;
-    bool family = head.size() > 4 && head.compare(head.size() - 4, 4, " FAM") == 0;
-    if (!person && !family) continue;
-    // gramps names records [I0012]; Wirlo's own name is @I12@.
-    std::string id = head.substr(2, head.find('@', 3) - 2);
-    std::string wirlo_id = "@" + id.substr(1, 1) + std::to_string(std::stoi(id.substr(2))) + "@";
-    std::string record = Record_Of(back, head);
-    std::string link = Line_Value(record, "1 OBJE ");
-    auto picture = pictures.find(wirlo_id);
-    if (picture == pictures.end()) {
-      EXPECT_EQ(link, "") << head;
-      continue;
-    }
-    ASSERT_NE(link, "") << head << " has no picture";
-    std::string media = Record_Of(back, "0 " + link + " OBJE");
-    std::string file = Line_Value(media, "1 FILE ");
-    EXPECT_TRUE(std::filesystem::equivalent(file, temp.File("db/") + picture->second, error))
-        << head << ": " << file;
-    std::string form = picture->second.substr(picture->second.size() - 3);
-    EXPECT_EQ(Line_Value(media, "2 FORM "), form) << head;
-    ++linked;
-  }
-  EXPECT_EQ(linked, pictures.size());
 }
 
 }  // namespace

@@ -131,6 +131,9 @@ std::string Gedcom_Photo(char kind, uint16_t number, const GedcomPhoto& photo) {
   std::string out = "0 " + Photo_Xref(kind, number) + " OBJE\n";
   Line(out, 1, "FILE", Gedcom_Escape(photo.File));
   Line(out, 2, "FORM", photo.Form == PhotoForm::Bmp ? "bmp" : "gif");
+  // A title too long for its line (two long names) keeps its start.
+  if (!photo.Title.empty())
+    Line(out, 2, "TITL", Gedcom_Escape(Split_Value(Cp437_To_Utf8(photo.Title))[0]));
   return out;
 }
 

@@ -22,7 +22,7 @@ std::string Gedcom_Header(const LocalTime& when);
 std::string Gedcom_Person(const GedcomPerson& person);
 std::string Gedcom_Family(const GedcomFamily& family);
 // The OBJE record of the picture of RIN number (kind 'I') or MRIN number
-// (kind 'F').
+// (kind 'F'): its FILE with the FORM and, when there is one, the TITL.
 std::string Gedcom_Photo(char kind, uint16_t number, const GedcomPhoto& photo);
 constexpr const char* Gedcom_Trailer = "0 TRLR\n";
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "gedcom/gedcom_test_support.h"
+
 namespace wirlo {
 namespace {
 
@@ -158,10 +162,20 @@ TEST(GedcomWriterTest, LinksAndWritesPictures) {
   f.Divorced = true;
   f.Has_Photo = true;
   EXPECT_EQ(Gedcom_Family(f), "0 @F7@ FAM\n1 DIV\n1 OBJE @MF7@\n");
-  EXPECT_EQ(Gedcom_Photo('I', 12, GedcomPhoto{PhotoForm::Gif, "../db/RIN12.GIF"}),
+  EXPECT_EQ(Gedcom_Photo('I', 12, GedcomPhoto{PhotoForm::Gif, "../db/RIN12.GIF", ""}),
             "0 @MI12@ OBJE\n1 FILE ../db/RIN12.GIF\n2 FORM gif\n");
-  EXPECT_EQ(Gedcom_Photo('F', 7, GedcomPhoto{PhotoForm::Bmp, "/srv/m@il/MRIN7.BMP"}),
+  EXPECT_EQ(Gedcom_Photo('F', 7, GedcomPhoto{PhotoForm::Bmp, "/srv/m@il/MRIN7.BMP", ""}),
             "0 @MF7@ OBJE\n1 FILE /srv/m@@il/MRIN7.BMP\n2 FORM bmp\n");
+  // The title in UTF-8 and escaped; one too long for its line keeps its start.
+  EXPECT_EQ(Gedcom_Photo('I', 12,
+                         GedcomPhoto{PhotoForm::Gif, "C:\\PAF\\RIN12.GIF",
+                                     "RIN 12 Heinrich M\x81ller @home"}),
+            "0 @MI12@ OBJE\n1 FILE C:\\PAF\\RIN12.GIF\n2 FORM gif\n"
+            "2 TITL RIN 12 Heinrich M\u00FCller @@home\n");
+  std::string couple = "MRIN 7 " + std::string(150, '\xCD') + " & " + std::string(150, 'x');
+  std::string long_title = Gedcom_Photo('F', 7, GedcomPhoto{PhotoForm::Bmp, "MRIN7.BMP", couple});
+  EXPECT_EQ(Long_Line(long_title), "");
+  EXPECT_EQ(long_title.find("\n2 TITL MRIN 7 \u2550\u2550"), long_title.find("\n2 TITL"));
 }
 
 }  // namespace

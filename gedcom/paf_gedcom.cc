@@ -118,6 +118,13 @@ class Converter {
       photo.Form = photos[number];
       std::string disk_name = settings_.Disk_Name ? settings_.Disk_Name(dos_name) : dos_name;
       photo.File = settings_.Media_Prefix + (disk_name.empty() ? dos_name : disk_name);
+      // Named as the photo listing names it: "RIN 12 Heinrich Henry Müller".
+      const bool person = kind == 'I';
+      const std::string& name = person ? db_.Rin.Full_Name : db_.Mrin.Couple_Text;
+      const bool named =
+          person ? Resolve_RIN_Name(db_, number).Ok() : Resolve_MRIN_Name(db_, number).Ok();
+      photo.Title = (person ? "RIN " : "MRIN ") + std::to_string(number);
+      if (named && !name.empty()) photo.Title += " " + name;
       Write(Gedcom_Photo(kind, number, photo));
     };
     const PhotoTable& photos = settings_.Photos;

@@ -301,7 +301,8 @@ TEST(PafGedcomTest, LinksThePicturesThePhotoRuleFinds) {
   settings.Disk_Name = [&t](const std::string& dos_name) { return t.files.Find(dos_name); };
   std::string out = Convert(t, nullptr, settings);
   // The GIF before the BMP; the deleted RIN 3 and MRIN 2 and the RIN past
-  // the end have no record to link from.
+  // the end have no record to link from. Each is titled with its record and
+  // the name or couple as Wirlo shows them.
   std::string person = Record_Of(out, "0 @I1@ INDI");
   EXPECT_EQ(person.substr(person.rfind("\n1 ") + 1), "1 OBJE @MI1@\n");
   EXPECT_TRUE(Has_Line(Record_Of(out, "0 @I2@ INDI"), "1 OBJE @MI2@"));
@@ -312,9 +313,12 @@ TEST(PafGedcomTest, LinksThePicturesThePhotoRuleFinds) {
   ASSERT_NE(records, std::string::npos) << out;
   EXPECT_EQ(out.substr(records),
             "0 @MI1@ OBJE\n1 FILE ../db/RIN1.GIF\n2 FORM gif\n"
-            "0 @MI2@ OBJE\n1 FILE ../db/rin2.bmp\n2 FORM bmp\n"
+            "2 TITL RIN 1 Hans J\u00FCrg Peter M\u00FCller, Jr.\n"
+            "0 @MI2@ OBJE\n1 FILE ../db/rin2.bmp\n2 FORM bmp\n2 TITL RIN 2 Anna Meier\n"
             "0 @MF1@ OBJE\n1 FILE ../db/MRIN1.BMP\n2 FORM bmp\n"
+            "2 TITL MRIN 1 Hans J\u00FCrg Peter M\u00FCller, Jr. & Anna Meier {divorced}\n"
             "0 @MF3@ OBJE\n1 FILE ../db/MRIN3.gif\n2 FORM gif\n"
+            "2 TITL MRIN 3 {This RIN has been deleted from your database} & Anna Meier\n"
             "0 TRLR\n");
   EXPECT_EQ(t.files.Open_Handles(), 0);
 

@@ -46,7 +46,7 @@ TerminalSize Screen_Size(const WindowSize& window) {
   return size;
 }
 
-int Run_Viewer(const std::string& argument) {
+int Run_Viewer(const std::string& started_name, const std::string& argument) {
   const std::string name = Photo_Name_From_Argument(argument);
   Picture picture;
   std::string reason;
@@ -69,7 +69,7 @@ int Run_Viewer(const std::string& argument) {
     if (shown) {
       terminal->Write(Render_Photo_Screen(picture, name + "  Press any key", size, output));
     } else {
-      terminal->Write(Render_Message_Screen("PHOTO.DRV: cannot show " + name + ": " + reason,
+      terminal->Write(Render_Message_Screen(started_name + ": cannot show " + name + ": " + reason,
                                             "Press any key", size.Rows, size.Columns));
     }
     key = terminal->Wait_Key();

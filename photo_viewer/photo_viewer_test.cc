@@ -41,9 +41,9 @@ std::string Read_File(const std::string& path) {
 }
 
 int Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-          posix_spawn_file_actions_t* actions) {
+          posix_spawn_file_actions_t* actions, const char* argv0 = "PHOTO.DRV") {
   std::vector<char*> argv;
-  argv.push_back(const_cast<char*>("PHOTO.DRV"));
+  argv.push_back(const_cast<char*>(argv0));
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   std::vector<char*> envp;
@@ -74,14 +74,15 @@ class ViewerFolder : public ::testing::Test {
 
   // Input from /dev/null (so the key wait ends at once), output to files.
   ViewerRun Run_Without_Terminal(const std::vector<std::string>& arguments,
-                                 const std::vector<std::string>& environment = {}) {
+                                 const std::vector<std::string>& environment = {},
+                                 const char* argv0 = "PHOTO.DRV") {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, "err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ViewerRun run;
-    pid_t pid = Spawn(arguments, environment, &actions);
+    pid_t pid = Spawn(arguments, environment, &actions, argv0);
     posix_spawn_file_actions_destroy(&actions);
     if (pid < 0) return run;
     run.status = Exit_Status(pid);
@@ -147,7 +148,6 @@ TEST_F(ViewerFolder, PicturesItCannotShowGiveOneLineAndAFailingStatus) {
       {"~RIN12.GIF", "PHOTO.DRV: cannot show RIN12.GIF: file not found"},
       {"~RIN5.GIF", "PHOTO.DRV: cannot show RIN5.GIF: not a GIF or BMP picture"},
       {"~RIN7.BMP", "PHOTO.DRV: cannot show RIN7.BMP: not a GIF or BMP picture"},
-      {"~", "PHOTO.DRV: cannot show : file not found"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.argument);
@@ -159,14 +159,38 @@ TEST_F(ViewerFolder, PicturesItCannotShowGiveOneLineAndAFailingStatus) {
   }
 }
 
-TEST_F(ViewerFolder, WrongArgumentCountGivesTheUsage) {
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{}, std::vector<std::string>{"~A.GIF", "~B.GIF"}}) {
-    ViewerRun run = Run_Without_Terminal(arguments);
+// Wrong arguments are told on standard error, under the name the viewer was
+// started by, before anything is written to the screen.
+TEST_F(ViewerFolder, WrongArgumentsGiveTheUsageAndStatus2) {
+  Write("-X.GIF", "GIF89a");
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* argv0;
+    const char* line;
+  } cases[] = {
+      {{}, "PHOTO.DRV", "PHOTO.DRV: no picture named"},
+      {{"~A.GIF", "~B.GIF"}, "PHOTO.DRV", "PHOTO.DRV: only one picture can be shown"},
+      {{"--bogus"}, "/usr/bin/wirlo-photo", "wirlo-photo: unknown option --bogus"},
+      {{"-X.GIF"}, "wirlo-photo", "wirlo-photo: unknown option -X.GIF"},
+      {{"~"}, "./PHOTO.DRV", "PHOTO.DRV: no picture named"},
+      {{""}, "wirlo-photo.EXE", "wirlo-photo: no picture named"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ViewerRun run = Run_Without_Terminal(c.arguments, {}, c.argv0);
     EXPECT_EQ(2, run.status);
-    EXPECT_EQ(0u, run.err.find("usage: PHOTO.DRV ~PICTURE.GIF"));
+    EXPECT_EQ(0u, run.err.find(std::string(c.line) + " (usage: ")) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     EXPECT_EQ("", run.out);
   }
+}
+
+// A picture's problem is shown on the screen under the name it was started
+// by, which is the installed viewer's when Wirlo fell back to it.
+TEST_F(ViewerFolder, TheScreenNamesTheViewerAsStarted) {
+  ViewerRun run = Run_Without_Terminal({"~RIN12.GIF"}, {}, "/usr/bin/wirlo-photo");
+  EXPECT_EQ(1, run.status);
+  EXPECT_NE(std::string::npos, run.out.find("wirlo-photo: cannot show RIN12.GIF: file not found"));
 }
 
 TEST_F(ViewerFolder, HelpAndVersionAreNotTakenForPictures) {

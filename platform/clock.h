@@ -2,7 +2,9 @@
 #ifndef WIRLO_PLATFORM_CLOCK_H_
 #define WIRLO_PLATFORM_CLOCK_H_
 
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 
 namespace wirlo {
 
@@ -18,6 +20,28 @@ class Clock {
   virtual uint64_t Elapsed_Ms() = 0;
   virtual LocalTime Local_Now() = 0;
 };
+
+// The real clock: elapsed time from the steady clock since it was made, the
+// local time from the system.
+class SystemClock : public Clock {
+ public:
+  SystemClock() : start_(std::chrono::steady_clock::now()) {}
+  uint64_t Elapsed_Ms() override;
+  LocalTime Local_Now() override { return System_Local_Time(); }
+
+  // The local date and time now, from the system (one per system).
+  static LocalTime System_Local_Time();
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+};
+
+// The date and time seconds after 1970 began, in UTC; false when the system
+// cannot tell it (a time out of its range). One per system.
+bool Utc_Time(int64_t seconds, LocalTime& time);
+
+// The C library's broken-down time as a LocalTime.
+LocalTime Time_From_Tm(const std::tm& tm);
 
 }  // namespace wirlo
 

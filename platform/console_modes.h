@@ -1,7 +1,9 @@
-// The console's modes and code pages: read when Wirlo takes the console,
-// set for the screen and keys, and put back exactly as found on every way
-// out. Plain code over the ConsoleModeApi seam, so both builds test it over
-// a fake; the Windows build passes the real console.
+// The console's modes: read when Wirlo takes the console, set for the screen
+// and keys, and put back exactly as found on every way out. The code pages
+// are the whole console's and stay as the user has them: text goes to the
+// console as UTF-16 and keys come from it as UTF-16. Plain code over the
+// ConsoleModeApi seam, so both builds test it over a fake; the Windows build
+// passes the real console.
 #ifndef WIRLO_PLATFORM_CONSOLE_MODES_H_
 #define WIRLO_PLATFORM_CONSOLE_MODES_H_
 
@@ -18,7 +20,6 @@ constexpr uint32_t Enable_Mouse_Input = 0x0010;
 constexpr uint32_t Enable_Virtual_Terminal_Input = 0x0200;
 constexpr uint32_t Enable_Processed_Output = 0x0001;
 constexpr uint32_t Enable_Virtual_Terminal_Processing = 0x0004;
-constexpr uint32_t Code_Page_Utf8 = 65001;
 
 class ConsoleModeApi {
  public:
@@ -28,28 +29,24 @@ class ConsoleModeApi {
   virtual bool Set_Input_Mode(uint32_t mode) = 0;
   virtual bool Get_Output_Mode(uint32_t& mode) = 0;
   virtual bool Set_Output_Mode(uint32_t mode) = 0;
-  // 0 when it cannot be read.
-  virtual uint32_t Get_Input_Code_Page() = 0;
-  virtual uint32_t Get_Output_Code_Page() = 0;
-  virtual bool Set_Input_Code_Page(uint32_t code_page) = 0;
-  virtual bool Set_Output_Code_Page(uint32_t code_page) = 0;
 };
 
 // The input mode for reading single key events and resizes: no line
-// editing, no echo, no mouse, no escape sequences for keys; Ctrl-C as a
-// stop event.
-uint32_t Wirlo_Input_Mode(uint32_t found);
+// editing, no echo, no mouse, no escape sequences for keys. With keyboard
+// signals Ctrl-C is a stop event; without, it is a key as any other (the
+// photo viewer's wait ends on it).
+uint32_t Wirlo_Input_Mode(uint32_t found, bool keyboard_signals = true);
 // The output mode for the renderer's escape sequences.
 uint32_t Wirlo_Output_Mode(uint32_t found);
 
 class ConsoleModeKeeper {
  public:
-  // Reads the modes and code pages, then sets Wirlo's and UTF-8. Returns
-  // false when the output is a console that cannot take escape sequences
-  // (a console older than Windows 10); its modes are then left as found.
-  // Handles that are no console are left alone. Safe to call again only
-  // after Restore.
-  bool Enter(ConsoleModeApi& console);
+  // Reads the modes, then sets Wirlo's (Wirlo_Input_Mode with
+  // keyboard_signals). Returns false when the output is a console that
+  // cannot take escape sequences (the legacy console, or one older than
+  // Windows 10); its modes are then left as found. Handles that are no
+  // console are left alone. Safe to call again only after Restore.
+  bool Enter(ConsoleModeApi& console, bool keyboard_signals = true);
   // Puts back what Enter found; does nothing when nothing was changed.
   void Restore(ConsoleModeApi& console);
 
@@ -60,7 +57,6 @@ class ConsoleModeKeeper {
   bool entered_ = false;
   bool have_input_ = false, have_output_ = false;
   uint32_t input_mode_ = 0, output_mode_ = 0;
-  uint32_t input_code_page_ = 0, output_code_page_ = 0;
 };
 
 }  // namespace wirlo

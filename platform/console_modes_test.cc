@@ -10,8 +10,8 @@ namespace {
 class FakeConsole : public ConsoleModeApi {
  public:
   bool input_is_console = true, output_is_console = true, takes_escapes = true;
-  uint32_t input_mode = 0x1F7, output_mode = 0x3;  // cooked input, plain output
-  uint32_t input_code_page = 850, output_code_page = 437;
+  // Cooked input with QuickEdit on, plain output.
+  uint32_t input_mode = 0x1F7 | Quick_Edit, output_mode = 0x3;
 
   bool Get_Input_Mode(uint32_t& mode) override {
     if (!input_is_console) return false;
@@ -34,19 +34,12 @@ class FakeConsole : public ConsoleModeApi {
     output_mode = mode;
     return true;
   }
-  uint32_t Get_Input_Code_Page() override { return input_code_page; }
-  uint32_t Get_Output_Code_Page() override { return output_code_page; }
-  bool Set_Input_Code_Page(uint32_t code_page) override {
-    input_code_page = code_page;
-    return true;
-  }
-  bool Set_Output_Code_Page(uint32_t code_page) override {
-    output_code_page = code_page;
-    return true;
-  }
+
+  // ENABLE_QUICK_EDIT_MODE with ENABLE_EXTENDED_FLAGS: the user's choice.
+  static constexpr uint32_t Quick_Edit = 0x40 | 0x80;
 };
 
-TEST(ConsoleModeKeeper, SetsKeyEventsAndEscapesInUtf8ThenRestoresExactly) {
+TEST(ConsoleModeKeeper, SetsKeyEventsAndEscapesThenRestoresExactly) {
   FakeConsole console;
   ConsoleModeKeeper keeper;
   ASSERT_TRUE(keeper.Enter(console));
@@ -54,15 +47,13 @@ TEST(ConsoleModeKeeper, SetsKeyEventsAndEscapesInUtf8ThenRestoresExactly) {
   EXPECT_NE(console.input_mode & Enable_Window_Input, 0u);
   EXPECT_NE(console.input_mode & Enable_Processed_Input, 0u) << "Ctrl-C must stay a stop event";
   EXPECT_EQ(console.input_mode & Enable_Virtual_Terminal_Input, 0u);
+  EXPECT_EQ(console.input_mode & FakeConsole::Quick_Edit, FakeConsole::Quick_Edit)
+      << "QuickEdit stays as the user set it";
   EXPECT_NE(console.output_mode & Enable_Virtual_Terminal_Processing, 0u);
-  EXPECT_EQ(console.input_code_page, Code_Page_Utf8);
-  EXPECT_EQ(console.output_code_page, Code_Page_Utf8);
 
   keeper.Restore(console);
-  EXPECT_EQ(console.input_mode, 0x1F7u);
+  EXPECT_EQ(console.input_mode, 0x1F7u | FakeConsole::Quick_Edit);
   EXPECT_EQ(console.output_mode, 0x3u);
-  EXPECT_EQ(console.input_code_page, 850u);
-  EXPECT_EQ(console.output_code_page, 437u);
 
   // Restoring again changes nothing the user has set since.
   console.output_mode = 0x7;
@@ -88,13 +79,9 @@ TEST(ConsoleModeKeeper, LeavesHandlesThatAreNoConsoleAlone) {
     ASSERT_TRUE(keeper.Enter(console)) << c.what;
     EXPECT_EQ(keeper.Input_Is_Console(), c.input_is_console) << c.what;
     EXPECT_EQ(keeper.Output_Is_Console(), c.output_is_console) << c.what;
-    if (!c.input_is_console && !c.output_is_console) {
-      EXPECT_EQ(console.output_code_page, 437u) << c.what << ": no console, nothing to set";
-    }
     keeper.Restore(console);
-    EXPECT_EQ(console.input_mode, 0x1F7u) << c.what;
+    EXPECT_EQ(console.input_mode, 0x1F7u | FakeConsole::Quick_Edit) << c.what;
     EXPECT_EQ(console.output_mode, 0x3u) << c.what;
-    EXPECT_EQ(console.output_code_page, 437u) << c.what;
   }
 }
 
@@ -103,9 +90,18 @@ TEST(ConsoleModeKeeper, AConsoleWithoutEscapesIsRefusedUnchanged) {
   console.takes_escapes = false;
   ConsoleModeKeeper keeper;
   EXPECT_FALSE(keeper.Enter(console));
-  EXPECT_EQ(console.input_mode, 0x1F7u);
+  EXPECT_EQ(console.input_mode, 0x1F7u | FakeConsole::Quick_Edit);
   EXPECT_EQ(console.output_mode, 0x3u);
-  EXPECT_EQ(console.output_code_page, 437u);
+}
+
+TEST(ConsoleModeKeeper, WithoutKeyboardSignalsCtrlCIsAKey) {
+  FakeConsole console;
+  ConsoleModeKeeper keeper;
+  ASSERT_TRUE(keeper.Enter(console, false));
+  EXPECT_EQ(console.input_mode & Enable_Processed_Input, 0u);
+  EXPECT_NE(console.input_mode & Enable_Window_Input, 0u);
+  keeper.Restore(console);
+  EXPECT_EQ(console.input_mode, 0x1F7u | FakeConsole::Quick_Edit);
 }
 
 }  // namespace

@@ -95,4 +95,16 @@ std::string Cp437_To_Utf8(const std::string& cp437) {
   return out;
 }
 
+std::string Cp437_Text_To_Utf8(std::string_view cp437) {
+  std::string out;
+  out.reserve(cp437.size() + cp437.size() / 8);
+  for (unsigned char c : cp437) {
+    if (c < 0x20 || c == 0x7F)
+      out.push_back(static_cast<char>(c));
+    else
+      Append_Cp437_As_Utf8(c, out);
+  }
+  return out;
+}
+
 }  // namespace wirlo

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace wirlo {
 
@@ -25,6 +26,12 @@ int Unicode_To_Cp437(uint32_t code_point);
 
 // The whole of a code page 437 text as UTF-8 (file names as typed, tests).
 std::string Cp437_To_Utf8(const std::string& cp437);
+
+// A code page 437 line for a text file, in UTF-8: the bytes from 0x20 up
+// through the glyph table the screen uses, the control bytes (a tab
+// delimiter, say) as they are, so a file becomes what iconv -f CP437 makes
+// of it.
+std::string Cp437_Text_To_Utf8(std::string_view cp437);
 
 }  // namespace wirlo
 

@@ -42,5 +42,24 @@ TEST(Cp437, UnicodeMapsBackToEveryByteButNul) {
   EXPECT_EQ(Unicode_To_Cp437(0x00E9), 0x82);  // é
 }
 
+// Text for a file: the glyphs of the screen from 0x20 up, control bytes
+// unchanged (a tab delimiter stays a tab), as iconv -f CP437 gives them.
+TEST(Cp437, TextForAFileKeepsControlBytes) {
+  struct Case {
+    std::string cp437;
+    const char* utf8;
+  } cases[] = {
+      {"M\x81ller {\xAB}", "M\u00FCller {\u00BD}"},
+      {"12\tHeinrich\t4", "12\tHeinrich\t4"},
+      {std::string("\x00\x1B\x7F\r", 4), nullptr},
+      {"\xE1\xCD\xFF\x9B", "\u00DF\u2550\u00A0\u00A2"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    const std::string want = c.utf8 != nullptr ? c.utf8 : c.cp437;
+    EXPECT_EQ(Cp437_Text_To_Utf8(c.cp437), want) << c.cp437;
+  }
+}
+
 }  // namespace
 }  // namespace wirlo

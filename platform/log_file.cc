@@ -1,6 +1,7 @@
 #include "platform/log_file.h"
 
 #include <cstring>
+#include <string>
 
 namespace wirlo {
 
@@ -42,9 +43,12 @@ bool LogFile::Append_Line(std::string_view line) {
     filled = 0;
   }
   if (line.size() + 1 > Buffer_Size) {
-    // Longer than the whole buffer: written straight out.
+    // Longer than the whole buffer: written straight out, with its line
+    // feed in the same write.
+    std::string whole(line);
+    whole.push_back('\n');
     CrashWritesHeld held(*writer_);
-    return Write_Out(line.data(), line.size()) && Write_Out("\n", 1);
+    return Write_Out(whole.data(), whole.size());
   }
   std::memcpy(buffer_.get() + filled, line.data(), line.size());
   buffer_[filled + line.size()] = '\n';
@@ -55,18 +59,22 @@ bool LogFile::Append_Line(std::string_view line) {
 }
 
 bool LogFile::Write_Out(const char* bytes, size_t length) {
-  while (length > 0) {
-    size_t n = writer_->Write_Some(bytes, length);
-    if (n == 0) {
-      failed_ = true;
-      filled_.store(0);
-      written_.store(0);
-      return false;
-    }
-    bytes += n;
-    length -= n;
+  if (failed_) return false;
+  if (length == 0) return true;
+  size_t n = writer_->Write_Some(bytes, length);
+  if (n == length) {
+    length_ += n;
+    return true;
   }
-  return true;
+  // Not retried: what went out is kept up to its last line feed.
+  failed_ = true;
+  size_t whole = n;
+  while (whole > 0 && bytes[whole - 1] != '\n') --whole;
+  if (whole < n) writer_->Cut_To(length_ + whole);
+  length_ += whole;
+  filled_.store(0);
+  written_.store(0);
+  return false;
 }
 
 bool LogFile::Flush() {
@@ -81,12 +89,7 @@ bool LogFile::Flush() {
 
 void LogFile::Write_Out_After_Crash() {
   size_t from = written_.load(), to = filled_.load();
-  while (from < to) {
-    size_t n = writer_->Write_Some(buffer_.get() + from, to - from);
-    if (n == 0) break;
-    from += n;
-    written_.store(from);
-  }
+  if (Write_Out(buffer_.get() + from, to - from)) written_.store(to);
 }
 
 void Write_Out_Log_After_Crash() {

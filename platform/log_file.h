@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -14,23 +15,30 @@
 
 namespace wirlo {
 
-// The system's side of a log: the open file and one write call.
+// The system's side of a log: the open file, one write call and a cut.
 class LogWriter {
  public:
   virtual ~LogWriter() = default;  // closes the file
 
-  // Writes some of the bytes, at least one; returns how many, or 0 when the
-  // write failed. Also called from the crash write-out: nothing but the
-  // system's write, no allocation, no lock.
+  // Writes the bytes with one system write (Windows: one a gigabyte) and
+  // returns how many went out: fewer than length (a full disk, a file-size
+  // limit) or 0 (an error) ends the log. Also called from the crash
+  // write-out: nothing but the system's write, no allocation, no lock.
   virtual size_t Write_Some(const char* bytes, size_t length) = 0;
+  // Makes the file length bytes long (shorter). Safe in a signal handler.
+  virtual void Cut_To(uint64_t length) = 0;
   // Keep the crash write-out from running while a write and its
   // bookkeeping are under way, so no line is written twice.
   virtual void Hold_Crash_Write_Out() {}
   virtual void Release_Crash_Write_Out() {}
 };
 
-// Lines of code page 437 bytes, each followed by LF. A failed write fails
-// every later call; the destructor flushes and closes. The log made last is
+// Lines of bytes (code page 437, or UTF-8 as the report channel chose),
+// each followed by LF, in a file that starts
+// empty. The first write that fails or writes fewer bytes than asked (a
+// full disk, a file-size limit, an I/O error) ends the log: the file is cut
+// back to the end of its last whole line and every later call fails; there
+// is no second try. The destructor flushes and closes. The log made last is
 // the one the crash write-out writes.
 class LogFile : public TextFile {
  public:
@@ -44,10 +52,12 @@ class LogFile : public TextFile {
   bool Append_Line(std::string_view line) override;
   bool Flush() override;
   // Writes the whole lines still buffered, each once, with nothing but the
-  // writer's write.
+  // writer's write (and its cut, when one fails).
   void Write_Out_After_Crash();
 
  private:
+  // Writes whole lines with one write; after a failed or short one, cuts
+  // the file back to its last whole line and fails the log.
   bool Write_Out(const char* bytes, size_t length);
 
   std::unique_ptr<LogWriter> writer_;
@@ -55,6 +65,8 @@ class LogFile : public TextFile {
   std::unique_ptr<char[]> buffer_;
   // Bytes of whole lines in the buffer, and how many of them are written.
   std::atomic<size_t> filled_{0}, written_{0};
+  // Bytes in the file, all of them whole lines.
+  uint64_t length_ = 0;
 };
 
 // Writes out the buffered lines of the log being written, if any: from a

@@ -4,28 +4,29 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace wirlo {
 namespace {
 
-// Writes into a string, at most piece bytes a call, and fails once it holds
-// room bytes.
+// Writes into a string, and only as far as room bytes in all: a full disk.
 class StringWriter : public LogWriter {
  public:
-  StringWriter(std::string& out, int& holds, size_t piece = 7, size_t room = SIZE_MAX)
-      : out_(out), holds_(holds), piece_(piece), room_(room) {}
+  StringWriter(std::string& out, int& holds, size_t room = SIZE_MAX)
+      : out_(out), holds_(holds), room_(room) {}
   size_t Write_Some(const char* bytes, size_t length) override {
-    size_t n = std::min({length, piece_, room_ - out_.size()});
+    size_t n = std::min(length, room_ - std::min(room_, out_.size()));
     out_.append(bytes, n);
     return n;
   }
+  void Cut_To(uint64_t length) override { out_.resize(length); }
   void Hold_Crash_Write_Out() override { ++holds_; }
   void Release_Crash_Write_Out() override { --holds_; }
 
  private:
   std::string& out_;
   int& holds_;
-  size_t piece_, room_;
+  size_t room_;
 };
 
 TEST(LogFile, WholeLinesGoOutOnFlushWhenFullAndOnClose) {
@@ -54,18 +55,53 @@ TEST(LogFile, WholeLinesGoOutOnFlushWhenFullAndOnClose) {
   EXPECT_EQ(out, expected);
 }
 
-TEST(LogFile, AFailedWriteFailsTheLogFromThenOn) {
-  std::string out;
-  int holds = 0;
-  LogFile log(std::make_unique<StringWriter>(out, holds, 7, 20));
-  EXPECT_TRUE(log.Append_Line("buffered line one"));
-  EXPECT_TRUE(log.Append_Line("two"));
-  EXPECT_FALSE(log.Flush());
-  EXPECT_FALSE(log.Append_Line("after"));
-  EXPECT_FALSE(log.Flush());
-  log.Write_Out_After_Crash();
-  EXPECT_EQ(out, "buffered line one\ntw");
-  EXPECT_EQ(holds, 0);
+// The first write that does not go out whole ends the log, the file cut
+// back to its last whole line: in the buffer's write, a long line's, and
+// the crash write-out's.
+TEST(LogFile, AShortWriteEndsTheLogOnItsLastWholeLine) {
+  const std::string long_line(LogFile::Buffer_Size + 10, 'z');
+  struct Case {
+    const char* name;
+    size_t room;
+    std::vector<std::string> lines;  // appended, then flushed
+    bool by_crash;                   // written out by the crash write-out
+    std::string kept;
+  } cases[] = {
+      {"cut inside the second line",
+       20,
+       {"buffered line one", "two", "three"},
+       false,
+       "buffered line one\n"},
+      {"cut inside the first line", 5, {"buffered line one", "two"}, false, ""},
+      {"room for the first line only",
+       18,
+       {"buffered line one", "two"},
+       false,
+       "buffered line one\n"},
+      {"nothing written", 0, {"one"}, false, ""},
+      {"a line longer than the buffer", 100, {"before", long_line}, false, "before\n"},
+      {"by the crash write-out", 20, {"buffered line one", "two"}, true, "buffered line one\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string out;
+    int holds = 0;
+    LogFile log(std::make_unique<StringWriter>(out, holds, c.room));
+    bool all_went = true;  // appended without a failed write
+    for (const std::string& line : c.lines) all_went = log.Append_Line(line) && all_went;
+    if (c.by_crash) {
+      Write_Out_Log_After_Crash();
+    } else {
+      EXPECT_FALSE(log.Flush() && all_went);
+    }
+    EXPECT_EQ(out, c.kept);
+    // Nothing is tried again, by a later line, flush or the crash write-out.
+    EXPECT_FALSE(log.Append_Line("after"));
+    EXPECT_FALSE(log.Flush());
+    Write_Out_Log_After_Crash();
+    EXPECT_EQ(out, c.kept);
+    EXPECT_EQ(holds, 0);
+  }
 }
 
 // The crash write-out writes the whole lines still buffered; none is written

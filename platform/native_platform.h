@@ -30,9 +30,10 @@ class NativePlatform {
   Status Start();
   // Gives it back as it was found; safe to call more than once.
   void Restore();
-  // The exit status of a run that returned status: a stop event ends the
-  // program as such an event ends programs on this system (this may not
-  // return).
+  // The exit status of a run that returned status (0, or 128 + the stop
+  // event that began its shutdown: the first cause decides): a stop event
+  // ends the program as such an event ends programs on this system (this
+  // may not return). Stop events that come later change nothing.
   int Exit_Status(int status);
 
  private:

@@ -1,6 +1,6 @@
 // The real services a companion program uses without a console, on the
 // system it runs on: its arguments and environment, the files found by their
-// DOS names and the clock. POSIX and Windows each have their own
+// DOS names. POSIX and Windows each have their own
 // implementation.
 #ifndef WIRLO_PLATFORM_NATIVE_SERVICES_H_
 #define WIRLO_PLATFORM_NATIVE_SERVICES_H_
@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/status.h"
 
@@ -24,7 +23,6 @@ std::vector<std::string> Process_Environment();
 
 // The read-only file system of the database files.
 std::unique_ptr<FileSystem> Native_File_System();
-std::unique_ptr<Clock> Native_Clock();
 
 // The path a DOS name leads to (platform/dos_name.h): the name itself when
 // it exists, else the one entry of its folder equal to it ignoring case;
@@ -45,9 +43,11 @@ const char* Folder_Separators();
 // so a FIFO cannot hold the program.
 Status Check_Readable(const std::string& path);
 
-// The date and time seconds after 1970 began, in UTC; false when the
-// system cannot tell it (a time out of its range).
-bool Utc_Time(int64_t seconds, LocalTime& time);
+// The user's home folder, for a name typed as "~/...": $HOME when it is an
+// absolute path, else the user's entry in the password database, "" when
+// neither tells. Always "" on Windows, where "~" means nothing to the
+// system and such a name is left as typed.
+std::string Home_Folder();
 
 }  // namespace wirlo
 

@@ -1,9 +1,11 @@
 // The file name at the end of a path, found by the folder separators of the
-// system the program runs on ("/", and "\" too on Windows).
+// system the program runs on ("/", and "\" too on Windows), and a name
+// typed with "~/" for the home folder.
 #ifndef WIRLO_PLATFORM_PATH_NAME_H_
 #define WIRLO_PLATFORM_PATH_NAME_H_
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "platform/native_services.h"
@@ -15,6 +17,13 @@ namespace wirlo {
 inline size_t File_Name_Start(std::string_view path) {
   size_t separator = path.find_last_of(Folder_Separators());
   return separator == std::string_view::npos ? 0 : separator + 1;
+}
+
+// The name with a leading "~/" made the home folder (Home_Folder); the
+// name as it is when it starts otherwise or home is "".
+inline std::string With_Home_Folder(const std::string& name, const std::string& home) {
+  if (home.empty() || name.compare(0, 2, "~/") != 0) return name;
+  return (home.back() == '/' ? home.substr(0, home.size() - 1) : home) + name.substr(1);
 }
 
 }  // namespace wirlo

@@ -55,10 +55,28 @@ struct Pen {
   int Row = 0, Column = 0;  // 0: unknown
   bool Colours_Known = false;
   uint8_t Fg = Colour_Default, Bg = Colour_Default;
+  bool Bold = false;  // in Monochrome
 };
+
+// Without colours, a bright text colour is shown bold, so the popups stand
+// out from the report behind them.
+void Draw_Monochrome(const Cell& cell, Pen& pen, std::string& out) {
+  const bool bold = cell.Fg != Colour_Default && (cell.Fg & 0x08) != 0;
+  if (pen.Colours_Known && pen.Bold == bold) return;
+  out += bold ? "\x1b[1m" : "\x1b[22m";
+  pen.Colours_Known = true;
+  pen.Bold = bold;
+}
 
 void Draw_Cell(const Cell& cell, int row, int column, ColourMode mode, Pen& pen, std::string& out) {
   if (pen.Row != row || pen.Column != column) Append_Move(row, column, out);
+  if (mode == ColourMode::Monochrome) {
+    Draw_Monochrome(cell, pen, out);
+    Append_Cp437_As_Utf8(cell.Ch, out);
+    pen.Row = row;
+    pen.Column = column + 1;
+    return;
+  }
   bool fg_changed = !pen.Colours_Known || pen.Fg != cell.Fg;
   bool bg_changed = !pen.Colours_Known || pen.Bg != cell.Bg;
   if (fg_changed || bg_changed) {
@@ -88,7 +106,8 @@ void Place_Cursor(const ScreenGrid& grid, std::string& out) {
 
 }  // namespace
 
-ColourMode Colour_Mode_From_Env(const char* colorterm) {
+ColourMode Colour_Mode_From_Env(const char* colorterm, const char* no_color) {
+  if (no_color != nullptr && no_color[0] != '\0') return ColourMode::Monochrome;
   if (colorterm != nullptr &&
       (std::strcmp(colorterm, "truecolor") == 0 || std::strcmp(colorterm, "24bit") == 0))
     return ColourMode::Truecolor;

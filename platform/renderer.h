@@ -14,10 +14,15 @@ namespace wirlo {
 enum class ColourMode {
   Ansi16,     // SGR 30-37/90-97 and 40-47/100-107
   Truecolor,  // SGR 38;2 and 48;2 with the VGA palette
+  // No colour at all, the terminal's own: the bright text colours (the
+  // popups' frames and prompts, the page pause) are sent bold instead.
+  Monochrome,
 };
 
-// Truecolor when the COLORTERM value (may be null) says "truecolor" or "24bit".
-ColourMode Colour_Mode_From_Env(const char* colorterm);
+// Monochrome when NO_COLOR (may be null) is set and not empty; else
+// Truecolor when the COLORTERM value (may be null) says "truecolor" or
+// "24bit"; else Ansi16.
+ColourMode Colour_Mode_From_Env(const char* colorterm, const char* no_color = nullptr);
 
 // What the grid is drawn on. A size of 0 is unknown (output not a terminal)
 // and is taken as large enough.

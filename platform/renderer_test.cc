@@ -112,6 +112,46 @@ TEST(Renderer, ColourModeFromEnvironment) {
   EXPECT_EQ(Colour_Mode_From_Env("24bit"), ColourMode::Truecolor);
   EXPECT_EQ(Colour_Mode_From_Env(""), ColourMode::Ansi16);
   EXPECT_EQ(Colour_Mode_From_Env(nullptr), ColourMode::Ansi16);
+  // NO_COLOR counts when set and not empty, over COLORTERM.
+  EXPECT_EQ(Colour_Mode_From_Env("truecolor", "1"), ColourMode::Monochrome);
+  EXPECT_EQ(Colour_Mode_From_Env(nullptr, "0"), ColourMode::Monochrome);
+  EXPECT_EQ(Colour_Mode_From_Env("truecolor", ""), ColourMode::Truecolor);
+  EXPECT_EQ(Colour_Mode_From_Env(nullptr, nullptr), ColourMode::Ansi16);
+}
+
+// Without colours no colour sequence is sent, whatever the grid holds; the
+// bright text colours (a popup's yellow frame) are bold, the rest normal.
+TEST(Renderer, MonochromeSendsNoColourButBoldForBrightText) {
+  ScreenGrid grid(12, 3);
+  grid.Set_Back_Colour(1);
+  grid.Set_Text_Colour(7);
+  grid.Write_Text("report line");
+  grid.Set_Cursor(2, 1);
+  grid.Set_Text_Colour(14);
+  grid.Write_Text("\xD5\xCD\xCD\xB8");
+  grid.Set_Text_Colour(7);
+  grid.Write_Text("ok");
+  grid.Set_Text_Colour(Colour_Default);
+  grid.Set_Back_Colour(Colour_Default);
+  grid.Write_Text("end");
+  const RenderTarget target{ColourMode::Monochrome, 80, 25};
+  std::string out = Render_Frame(nullptr, grid, target);
+  // Every SGR is a reset, bold or normal intensity.
+  for (size_t at = out.find("\x1b["); at != std::string::npos; at = out.find("\x1b[", at + 1)) {
+    size_t end = out.find_first_of("ABCDHJKhlm", at + 2);
+    ASSERT_NE(end, std::string::npos);
+    if (out[end] != 'm') continue;
+    const std::string sgr = out.substr(at + 2, end - at - 2);
+    EXPECT_TRUE(sgr == "0" || sgr == "1" || sgr == "22") << sgr;
+  }
+  EXPECT_NE(out.find("\x1b[22mreport line"), std::string::npos) << out;
+  EXPECT_NE(out.find("\x1b[1m\u2552\u2550\u2550\u2555\x1b[22mokend"), std::string::npos) << out;
+  // Only what changes is sent, as in colour.
+  ScreenGrid after = grid;
+  after.Set_Cursor(1, 1);
+  after.Set_Text_Colour(14);
+  after.Write_Text("R");
+  EXPECT_EQ(Without_Sequences(Render_Frame(&grid, after, target)), "R");
 }
 
 TEST(Renderer, SmallTerminalGetsTheNotice) {

@@ -51,9 +51,12 @@ void TerminalSession::Suspend_For_Child() {
 
 void TerminalSession::Resume_After_Child() {
   if (!started_ || closed_) return;
+  // After a stop signal the program is about to end, on a terminal that
+  // may be going away: it is not taken again.
+  if (backend_.Pending_Stop() != 0) return;
   active_ = backend_.Enter_Terminal(Handover::Child);
   Read_Size();
-  if (backend_.Pending_Stop() == 0) Repaint();
+  Repaint();
 }
 
 int TerminalSession::Stop_Signal() const { return backend_.Pending_Stop(); }

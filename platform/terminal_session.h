@@ -116,8 +116,9 @@ class TerminalSession : public KeySource, public Display {
   // Gives the terminal back; once, after Start, and every way out calls it.
   void Restore();
   // Hands the terminal to a child program, and takes it back after it:
-  // the size is read again and the last grid painted whole, unless a stop
-  // signal came meanwhile (the program is about to end).
+  // the size is read again and the last grid painted whole. When a stop
+  // signal came meanwhile the program is about to end: the terminal is
+  // left as the child gave it back and nothing more is drawn.
   void Suspend_For_Child();
   void Resume_After_Child();
 

@@ -251,16 +251,22 @@ TEST(TerminalSession, HandsTheTerminalToAChildAndTakesItBack) {
     terminal.size = {100, 40, 0, 0};
     terminal.stop = stop_meanwhile ? 15 : 0;
     session.Resume_After_Child();
-    EXPECT_EQ(session.Size().Columns, 100);
-    EXPECT_EQ(terminal.writes.size(), stop_meanwhile ? 1u : 2u);
-    if (!stop_meanwhile) {
+    if (stop_meanwhile) {
+      // The program is about to end: the terminal stays as the child left
+      // it, and nothing more is drawn on it.
+      session.Show(grid);
+      EXPECT_EQ(terminal.writes.size(), 1u);
+    } else {
+      EXPECT_EQ(session.Size().Columns, 100);
+      ASSERT_EQ(terminal.writes.size(), 2u);
       EXPECT_NE(terminal.writes[1].find("Hello"), std::string::npos);
     }
     session.Restore();
     session.Restore();
-    EXPECT_EQ(terminal.handovers,
-              (std::vector<std::string>{"enter run", "leave to child", "enter after child",
-                                        "leave for good"}));
+    std::vector<std::string> handovers = {"enter run", "leave to child", "enter after child",
+                                          "leave for good"};
+    if (stop_meanwhile) handovers.erase(handovers.begin() + 2);
+    EXPECT_EQ(terminal.handovers, handovers);
   }
 }
 

@@ -1,9 +1,6 @@
 #include "platform/wide_text.h"
 
 #include <gtest/gtest.h>
-
-#include "platform/command_line.h"
-
 namespace wirlo {
 namespace {
 
@@ -33,23 +30,6 @@ TEST(WindowsNames, Utf16BecomesUtf8) {
   EXPECT_EQ(Utf16_To_Utf8(u"\U0001F600"), "\xf0\x9f\x98\x80");
   EXPECT_EQ(Utf16_To_Utf8(std::u16string(1, char16_t(0xD800)) + u"x"), "\xef\xbf\xbdx");
   EXPECT_EQ(Utf8_To_Utf16(Utf16_To_Utf8(u"r\u00e9sum\u00e9 \u2550")), u"r\u00e9sum\u00e9 \u2550");
-}
-
-TEST(WindowsCommandLine, QuotesOnlyWhatTheSplittingNeeds) {
-  struct Case {
-    std::vector<std::string> argv;
-    const char* line;
-  };
-  const Case cases[] = {
-      {{"PHOTO.DRV", "~RIN12.GIF"}, "PHOTO.DRV ~RIN12.GIF"},
-      {{"PHOTO.DRV", "~MY PICTURE.GIF"}, "PHOTO.DRV \"~MY PICTURE.GIF\""},
-      {{"a", ""}, "a \"\""},
-      {{"a", "say \"hi\""}, "a \"say \\\"hi\\\"\""},
-      {{"a", "C:\\dir\\"}, "a C:\\dir\\"},
-      {{"a", "C:\\my dir\\"}, "a \"C:\\my dir\\\\\""},
-      {{"a", "x\\\"y"}, "a \"x\\\\\\\"y\""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Windows_Command_Line(c.argv), c.line);
 }
 
 }  // namespace

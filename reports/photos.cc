@@ -13,6 +13,8 @@ namespace wirlo {
 namespace {
 
 constexpr const char* Viewer_Program = "PHOTO.DRV";
+// The viewer that comes with the program, installed beside it.
+constexpr const char* Installed_Viewer = "wirlo-photo";
 
 }  // namespace
 
@@ -23,9 +25,14 @@ void Show_Photo(RunContext& app, RecordKind kind, uint16_t number) {
                                                     : " No Photo for this Marriage!");
     return;
   }
-  // The viewer's result is not looked at: a viewer that is missing or
-  // fails leaves the same screen as one that showed the picture.
-  app.platform.processes.Run_Program(Viewer_Program, {Viewer_Program, "~" + photo.Name});
+  // The folder's own PHOTO.DRV comes first; where there is none, or it cannot
+  // start here (a DOS program), the installed viewer shows the picture with
+  // the same argument. Their status is not looked at: a viewer that fails,
+  // or none at all, leaves the same screen as one that showed the picture.
+  const std::string argument = "~" + photo.Name;
+  ProcessStarter& processes = app.platform.processes;
+  if (!processes.Run_Program(Viewer_Program, {Viewer_Program, argument}).Started)
+    processes.Run_Installed_Program(Installed_Viewer, {Installed_Viewer, argument});
   Draw_Title_Bar(app.console, Banner_Text);
 }
 

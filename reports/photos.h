@@ -1,5 +1,6 @@
 // Photo files named after RINs and MRINs beside the PAF files, shown by the
-// outside viewer PHOTO.DRV.
+// outside viewer PHOTO.DRV, or by the viewer installed beside the program
+// when the folder has no PHOTO.DRV that starts.
 #ifndef WIRLO_REPORTS_PHOTOS_H_
 #define WIRLO_REPORTS_PHOTOS_H_
 

@@ -48,54 +48,116 @@ TEST(Photos, ListingOfAnEmptyDatabase) {
   EXPECT_EQ(run.popups, Lines{"msg:  Done! "});
 }
 
+// Each program the viewer's calls asked for: "PHOTO.DRV" or "installed
+// wirlo-photo", then the argument vector.
+Lines Viewer_Calls(const FakeProcessStarter& processes) {
+  Lines calls;
+  for (const FakeProcessStarter::Call& call : processes.calls) {
+    std::string text = (call.installed ? "installed " : "") + call.dos_name + ":";
+    for (const std::string& a : call.argv) text += " " + a;
+    calls.push_back(text);
+  }
+  return calls;
+}
+
 TEST(Photos, ShowPhotoStartsTheViewerWithTheGifFirst) {
+  const ProgramExit started{true, 0}, failed{true, 1}, not_started{false, 0};
   struct Case {
     const char* name;
     RecordKind kind;
     uint16_t number;
     std::vector<const char*> files;
-    int viewer_result;
-    std::string argument;  // "" when the viewer must not run
+    ProgramExit folder_viewer, installed_viewer;
+    Lines calls;
     Lines popups;
   } cases[] = {
-      {"GIF before BMP", RecordKind::RIN, 5, {"RIN5.GIF", "RIN5.BMP"}, 0, "~RIN5.GIF", {}},
-      {"BMP when there is no GIF", RecordKind::RIN, 12, {"RIN12.BMP"}, 0, "~RIN12.BMP", {}},
-      {"names are found ignoring case", RecordKind::RIN, 12, {"rin12.gif"}, 0, "~RIN12.GIF", {}},
-      {"marriage", RecordKind::MRIN, 7, {"MRIN7.BMP", "RIN7.GIF"}, 0, "~MRIN7.BMP", {}},
-      {"viewer that cannot start", RecordKind::MRIN, 2, {"MRIN2.GIF"}, -1, "~MRIN2.GIF", {}},
+      {"GIF before BMP",
+       RecordKind::RIN,
+       5,
+       {"RIN5.GIF", "RIN5.BMP"},
+       started,
+       started,
+       {"PHOTO.DRV: PHOTO.DRV ~RIN5.GIF"},
+       {}},
+      {"BMP when there is no GIF",
+       RecordKind::RIN,
+       12,
+       {"RIN12.BMP"},
+       started,
+       started,
+       {"PHOTO.DRV: PHOTO.DRV ~RIN12.BMP"},
+       {}},
+      {"names are found ignoring case",
+       RecordKind::RIN,
+       12,
+       {"rin12.gif"},
+       started,
+       started,
+       {"PHOTO.DRV: PHOTO.DRV ~RIN12.GIF"},
+       {}},
+      {"marriage",
+       RecordKind::MRIN,
+       7,
+       {"MRIN7.BMP", "RIN7.GIF"},
+       started,
+       started,
+       {"PHOTO.DRV: PHOTO.DRV ~MRIN7.BMP"},
+       {}},
+      {"PHOTO.DRV that fails is still the one",
+       RecordKind::RIN,
+       5,
+       {"RIN5.GIF"},
+       failed,
+       started,
+       {"PHOTO.DRV: PHOTO.DRV ~RIN5.GIF"},
+       {}},
+      {"the installed viewer when PHOTO.DRV cannot start",
+       RecordKind::MRIN,
+       2,
+       {"MRIN2.GIF"},
+       not_started,
+       started,
+       {"PHOTO.DRV: PHOTO.DRV ~MRIN2.GIF", "installed wirlo-photo: wirlo-photo ~MRIN2.GIF"},
+       {}},
+      {"no viewer starts at all",
+       RecordKind::RIN,
+       12,
+       {"RIN12.GIF"},
+       not_started,
+       not_started,
+       {"PHOTO.DRV: PHOTO.DRV ~RIN12.GIF", "installed wirlo-photo: wirlo-photo ~RIN12.GIF"},
+       {}},
       {"no photo of an individual",
        RecordKind::RIN,
        7,
        {"MRIN7.GIF"},
-       0,
-       "",
+       started,
+       started,
+       {},
        {"err:  No Photo for this Individual!"}},
       {"no photo of a marriage",
        RecordKind::MRIN,
        5,
        {"RIN5.GIF"},
-       0,
-       "",
+       started,
+       started,
+       {},
        {"err:  No Photo for this Marriage!"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ReportRun run;
     for (const char* name : c.files) run.fake.files.Put(name, "picture");
-    run.fake.processes.result = c.viewer_result;
+    run.fake.processes.result = c.folder_viewer;
+    run.fake.processes.installed_result = c.installed_viewer;
     run.fake.processes.on_run = [&] { Write_At(run.app.console, 10, 5, "the viewer drew here"); };
-    run.Run(c.argument.empty() ? "\r" : "", [&](RunContext& app) {
+    run.Run(c.calls.empty() ? "\r" : "", [&](RunContext& app) {
       Write_At(app.console, 5, 1, "summary text");
       Show_Photo(app, c.kind, c.number);
     });
     EXPECT_EQ(run.popups, c.popups);
-    if (c.argument.empty()) {
-      EXPECT_TRUE(run.fake.processes.calls.empty());
-      continue;
-    }
-    ASSERT_EQ(run.fake.processes.calls.size(), 1u);
-    EXPECT_EQ(run.fake.processes.calls[0].dos_name, "PHOTO.DRV");
-    EXPECT_EQ(run.fake.processes.calls[0].argv, (Argv{"PHOTO.DRV", c.argument}));
+    EXPECT_EQ(Viewer_Calls(run.fake.processes), c.calls);
+    if (c.calls.empty()) continue;
     // The screen is cleared and the title bar drawn again, whatever the viewer did.
     EXPECT_EQ(run.grid.Text_At(2, 3, 9), "Wirlo 1.0");
     EXPECT_EQ(run.grid.Text_At(10, 1, 40), std::string(40, ' '));

@@ -21,11 +21,13 @@ constexpr const char* Banner_Text =
     "Wirlo " WIRLO_RELEASE " - Reports for PAF 2 Genealogy Databases";
 
 // The nine one-character settings of the file beside the program, or of the
-// user's own settings file when none lies beside it.
+// user's own settings file when none lies beside it, and the options on its
+// later lines.
 struct Settings {
   // Character codes 0-255 in file order, -1 past the end of the file, all 0
   // when no settings file was read.
   int Values[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+  LogEncoding Log_Encoding = LogEncoding::Cp437;  // the log-encoding option
 
   int Wait_At_Start() const { return Values[0]; }
   int List_Family() const { return Values[2]; }
@@ -69,6 +71,9 @@ struct RunContext {
   PafDatabase db;
   Settings settings;
   std::string Command_Text;  // the line last typed at a prompt, lower-cased
+  // The user's home folder, for a log name typed as "~/..."; "" leaves such
+  // a name as typed.
+  std::string Home_Folder;
 };
 
 }  // namespace wirlo

@@ -1,31 +1,54 @@
 #include "shell/command_line.h"
 
-#include <cstdio>
-
+#include "platform/help_texts.h"
+#include "platform/plain_console.h"
+#include "platform/user_settings.h"
 #include "platform/working_folder.h"
+#include "shell/settings.h"
 #include "version.h"
 
 namespace wirlo {
 
-const char* const Wirlo_Usage =
-    "Usage: wirlo [FOLDER]\n"
-    "Reports on the PAF 2 database (INDIV2.DAT, MARR2.DAT, NAME2.DAT, NOTES2.DAT)\n"
-    "in FOLDER, the current folder by default, on an 80x25 text screen. The\n"
-    "database is only read. Type H at the prompt for the commands.\n"
-    "\n"
-    "  -h, --help     show this help\n"
-    "  --version      show the version\n"
-    "\n"
-    "Settings: wirlo.PRM beside the program, else $XDG_CONFIG_HOME/wirlo/wirlo.PRM\n"
-    "(~/.config/wirlo/wirlo.PRM). The manual page wirlo(1) has the details.\n"
-    "Exit status: 0 when ended, 1 when FOLDER cannot be entered, 2 for bad\n"
-    "arguments, 128 plus the signal after SIGINT or SIGTERM.\n";
+std::string Wirlo_Usage() {
+  return std::string(
+             "Usage: wirlo [OPTION]... [FOLDER]\n"
+             "Reports on the PAF 2 database (INDIV2.DAT, MARR2.DAT, NAME2.DAT, NOTES2.DAT)\n"
+             "in FOLDER, the current folder by default, on an 80x25 text screen. The\n"
+             "database is only read. Type H at the prompt for the commands.\n"
+             "\n"
+             "  --log-encoding=ENCODING\n"
+             "                 write the log in utf-8 or in cp437, the DOS code page\n"
+             "                 (the default; a log-encoding= line in the settings file\n"
+             "                 sets it too)\n"
+             "  -h, --help     show this help\n"
+             "  --version      show the version\n"
+             "\n"
+             "Settings: wirlo.PRM beside the program, else\n") +
+         User_Settings_Place + ".\n" + Details_Place +
+         " has the details.\n"
+         "Exit status: 0 when ended, 1 when FOLDER cannot be entered, 2 for bad\n"
+         "arguments, " +
+         Stop_Exit_Status + ".\n";
+}
 
 std::string Parse_Wirlo_Arguments(const std::vector<std::string>& args, WirloArguments& arguments) {
   arguments = WirloArguments{};
   bool have_folder = false, options_end = false;
-  for (const std::string& a : args) {
-    if (!options_end && (a == "-h" || a == "--help")) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (!options_end && (a == "--log-encoding" || a.rfind("--log-encoding=", 0) == 0)) {
+      std::string value;
+      if (a == "--log-encoding") {
+        if (i + 1 >= args.size()) return "option --log-encoding needs utf-8 or cp437";
+        value = args[++i];
+      } else {
+        value = a.substr(15);
+      }
+      LogEncoding encoding;
+      if (!Parse_Log_Encoding(value, encoding))
+        return "the log encoding is utf-8 or cp437, not \"" + value + "\"";
+      arguments.Log_Encoding = encoding;
+    } else if (!options_end && (a == "-h" || a == "--help")) {
       arguments.Help = true;
     } else if (!options_end && a == "--version") {
       arguments.Version = true;
@@ -45,28 +68,20 @@ std::string Parse_Wirlo_Arguments(const std::vector<std::string>& args, WirloArg
   return std::string();
 }
 
-namespace {
-
-// The text on standard output; false when it could not be written.
-bool Print(const char* text) { return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0; }
-
-}  // namespace
-
-int Follow_Command_Line(const std::vector<std::string>& args) {
-  WirloArguments arguments;
+int Follow_Command_Line(const std::vector<std::string>& args, WirloArguments& arguments) {
   std::string complaint = Parse_Wirlo_Arguments(args, arguments);
   if (!complaint.empty()) {
-    std::fprintf(stderr, "wirlo: %s (usage: wirlo [--help] [--version] [FOLDER])\n",
-                 complaint.c_str());
+    Write_Standard_Error("wirlo: " + complaint +
+                         " (usage: wirlo [--help] [--version] [--log-encoding=utf-8|cp437] "
+                         "[FOLDER])\n");
     return Exit_Usage;
   }
-  if (arguments.Help) return Print(Wirlo_Usage) ? 0 : 1;
-  if (arguments.Version) return Print("wirlo (Wirlo) " WIRLO_VERSION "\n") ? 0 : 1;
+  if (arguments.Help) return Write_Standard_Output(Wirlo_Usage()) ? 0 : 1;
+  if (arguments.Version) return Write_Standard_Output("wirlo (Wirlo) " WIRLO_VERSION "\n") ? 0 : 1;
   if (arguments.Folder.empty()) return Start_Program;
   Status entered = Enter_Folder(arguments.Folder);
   if (!entered.Ok()) {
-    std::fprintf(stderr, "wirlo: cannot enter %s: %s\n", arguments.Folder.c_str(),
-                 entered.Message.c_str());
+    Write_Standard_Error("wirlo: cannot enter " + arguments.Folder + ": " + entered.Message + "\n");
     return Exit_Cannot_Enter;
   }
   return Start_Program;

@@ -37,5 +37,32 @@ TEST(WirloArgumentsTest, ParsesHelpVersionAndOneFolder) {
   }
 }
 
+TEST(WirloArgumentsTest, TakesTheLogEncoding) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<LogEncoding> encoding;
+    const char* error;  // "" when sound
+  };
+  const Case cases[] = {
+      {{}, std::nullopt, ""},
+      {{"--log-encoding=utf-8"}, LogEncoding::Utf8, ""},
+      {{"--log-encoding=UTF-8", "smith"}, LogEncoding::Utf8, ""},
+      {{"--log-encoding", "cp437"}, LogEncoding::Cp437, ""},
+      {{"--log-encoding=utf-8", "--log-encoding=cp437"}, LogEncoding::Cp437, ""},
+      {{"--log-encoding=latin1"},
+       std::nullopt,
+       "the log encoding is utf-8 or cp437, not \"latin1\""},
+      {{"--log-encoding="}, std::nullopt, "the log encoding is utf-8 or cp437, not \"\""},
+      {{"--log-encoding"}, std::nullopt, "option --log-encoding needs utf-8 or cp437"},
+      {{"--", "--log-encoding=utf-8"}, std::nullopt, ""},  // a folder of that name
+  };
+  for (const Case& c : cases) {
+    WirloArguments arguments;
+    EXPECT_EQ(Parse_Wirlo_Arguments(c.args, arguments), c.error) << c.args.size();
+    if (*c.error != '\0') continue;
+    EXPECT_EQ(arguments.Log_Encoding, c.encoding) << c.args.size();
+  }
+}
+
 }  // namespace
 }  // namespace wirlo

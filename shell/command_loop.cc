@@ -9,6 +9,7 @@
 #include "paf/name_table.h"
 #include "platform/ascii_fold.h"
 #include "platform/cp437.h"
+#include "platform/path_name.h"
 #include "platform/protected_names.h"
 #include "reports/export_menu.h"
 #include "reports/mrin_menu.h"
@@ -69,14 +70,17 @@ bool Is_PAF_File(FileSystem& files, const std::string& name) {
 void Log_Command(RunContext& app) {
   ReportChannel& report = app.report;
   FileSystem& files = app.platform.files;
-  if (!report.Log_Opened) {
-    std::string name;
+  // A name is asked for the first time, and again after a failed write
+  // closed the log; after NOLOG the same file resumes.
+  if (!report.Log_File) {
+    std::string name, file_name;
     for (;;) {
       Ask_Text(app.console, "Enter LOG name");
       name = app.console.Reply_Text;
       report.Log_Name = name;
-      // Typed in code page 437; the file system knows names in UTF-8.
-      std::string file_name = Cp437_To_Utf8(name);
+      // Typed in code page 437; the file system knows names in UTF-8, and
+      // "~/" as the home folder.
+      file_name = With_Home_Folder(Cp437_To_Utf8(name), app.Home_Folder);
       if (Is_PAF_File(files, file_name)) {
         Show_Error(app.console, "Error opening: " + name);
         return;
@@ -88,13 +92,12 @@ void Log_Command(RunContext& app) {
       char first = app.console.Reply_Text.empty() ? '\0' : app.console.Reply_Text[0];
       if (first == 'y' || first == 'Y') break;
     }
-    if (!Open_Log(report, files, app.platform.clock, name)) {
+    if (!Open_Log(report, files, app.platform.clock, name, file_name)) {
       Show_Error(app.console, "Error opening: " + name);
       return;
     }
     if (report.Log_Failed) return;  // the header could not be written; already shown
   }
-  report.Log_Failed = false;
   report.Log_Mode = true;
   Show_Message(app.console, "Logging Enabled/Resumed");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,46 @@ TEST_F(CommandLoopTest, LogAsksForANameAndWritesTheHeader) {
   EXPECT_EQ(app.report.Log_Name, "a.log");
 }
 
+// A name typed with "~/" is a file in the home folder; the header and the
+// messages keep the name as typed.
+TEST_F(CommandLoopTest, LogNameWithATildeIsInTheHomeFolder) {
+  struct Case {
+    const char* name;
+    const char* home;
+    const char* typed;
+    const char* file;   // where the log is made, null for none
+    const char* popup;  // the last one
+  } cases[] = {
+      {"home folder", "/home/ann", "~/a.log", "/home/ann/a.log", "msg: Logging Enabled/Resumed"},
+      {"home ends in a slash", "/home/ann/", "~/a.log", "/home/ann/a.log",
+       "msg: Logging Enabled/Resumed"},
+      {"no slash after the tilde", "/home/ann", "~a.log", "~a.log", "msg: Logging Enabled/Resumed"},
+      {"no home folder known", "", "~/a.log", "~/a.log", "msg: Logging Enabled/Resumed"},
+      {"a PAF file there is refused", "/home/ann", "~/indiv2.dat", nullptr,
+       "err: Error opening: ~/indiv2.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellRun run;
+    run.app.Home_Folder = c.home;
+    EXPECT_EQ(run.Run(std::string("log\r") + c.typed + "\rk"), 0);
+    EXPECT_EQ(run.popups.back(), c.popup);
+    if (c.file == nullptr) {
+      EXPECT_EQ(run.fake.files.files.size(), 1u);  // the settings file alone
+      continue;
+    }
+    EXPECT_EQ(run.fake.files.Get(c.file).substr(0, 14 + std::strlen(c.typed)),
+              std::string(" DOS paf LOG: ") + c.typed);
+  }
+  // An existing file there is asked about first.
+  ShellRun run;
+  run.app.Home_Folder = "/home/ann";
+  run.fake.files.Put("/home/ann/a.log", "old\n");
+  EXPECT_EQ(run.Run("log\r~/a.log\rn\rb.log\rk"), 0);
+  EXPECT_GT(run.Seen(11, 21, "LOG exists, replace? y/[n]"), 0);
+  EXPECT_EQ(run.fake.files.Get("/home/ann/a.log"), "old\n");
+}
+
 TEST_F(CommandLoopTest, LogPromptOffersNologWhileLogging) {
   EXPECT_EQ(Run("log\ra.log\rk\r"), 0);
   EXPECT_EQ(At(Find_Popup("msg: Logging Enabled/Resumed") + 1, 4, 2, 59),
@@ -220,15 +261,33 @@ TEST_F(CommandLoopTest, NologThenLogResumesTheSameFileWithoutANewHeader) {
 TEST_F(CommandLoopTest, AFailedLogWriteIsShownOnceAndLoggingStops) {
   fake.files.write_budget = static_cast<long>(std::string(Log_Header).size()) + 3;
   EXPECT_EQ(Run("log\ra.log\rktest\rEknm\rq"), 0);
-  // One error popup only, its box still standing at the test's own key wait:
-  // the keys that follow it answer the test's question.
+  // One error popup, then the test's own question again: the keys that
+  // follow answer it.
   EXPECT_EQ(popups, (Lines{"text: Enter LOG name", "msg: Logging Enabled/Resumed",
-                           "err: Error writing: a.log", "err: Error writing: a.log", "ask: Prompt?",
-                           "msg: You Did NOT Press Y", "err: Invalid Command:"}));
+                           "err: Error writing: a.log", "ask: Prompt?", "msg: You Did NOT Press Y",
+                           "err: Invalid Command:"}));
   EXPECT_FALSE(app.report.Log_Mode);
   EXPECT_EQ(fake.files.Get("a.log"), Log_Header);
   // The screen lines of the test still came.
   EXPECT_EQ(Seen(6, 1, "This one goes to both (default)"), 1);
+}
+
+// After a failed write closed the log, LOG asks for a name again: here the
+// same one, replaced once there is room.
+TEST_F(CommandLoopTest, AfterAFailedWriteLogAsksForANameAgain) {
+  fake.files.write_budget = static_cast<long>(std::string(Log_Header).size()) + 3;
+  fake.keys.on_key = [this](int) {
+    Keep(grid);
+    if (std::count(popups.begin(), popups.end(), "text: Enter LOG name") == 2)
+      fake.files.write_budget = -1;
+  };
+  EXPECT_EQ(Run("log\ra.log\rktest\rEkn log\ra.log\ry\rktest\rkn "), 0);
+  EXPECT_EQ(std::count(popups.begin(), popups.end(), "err: Error writing: a.log"), 1);
+  EXPECT_EQ(std::count(popups.begin(), popups.end(), "text: LOG exists, replace? y/[n]"), 1);
+  EXPECT_EQ(fake.files.Get("a.log"), std::string(Log_Header) +
+                                         "~o~This one goes just to the output file\n"
+                                         "~x~This one goes to both\n"
+                                         "This one goes to both (default)\n");
 }
 
 TEST_F(CommandLoopTest, EndOfInputShutsDownWithTheLogComplete) {

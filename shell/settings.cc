@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/ascii_fold.h"
 #include "platform/path_name.h"
 
 namespace wirlo {
@@ -15,6 +16,7 @@ class DosTextReader {
 
   // The next character, or -1 at the end of the file.
   int Next() {
+    if (offset_ >= Read_Limit) return -1;
     int ch = Next_Byte();
     if (ch == '\r') {
       int after = Next_Byte();
@@ -37,10 +39,51 @@ class DosTextReader {
     return byte;
   }
 
+  // A settings file is a few lines; one that is not is read no further.
+  static constexpr uint32_t Read_Limit = 4096;
+
   ReadHandle& file_;
   uint32_t offset_ = 0;
   bool ended_ = false;
 };
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// One "name=value" line; any other line, an unknown name or a value the
+// option does not know leave the settings as they are.
+void Take_Option(std::string_view line, Settings& settings) {
+  size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return;
+  std::string name = Lower_Case(std::string(Trimmed(line.substr(0, equals))));
+  std::string_view value = Trimmed(line.substr(equals + 1));
+  LogEncoding encoding;
+  if (name == "log-encoding" && Parse_Log_Encoding(value, encoding))
+    settings.Log_Encoding = encoding;
+}
+
+// The options on the lines after the first one, which holds the nine
+// characters; a first line that never ends holds no options after it.
+void Read_Options(ReadHandle& file, Settings& settings) {
+  DosTextReader reader(file);
+  int ch;
+  do {
+    ch = reader.Next();
+  } while (ch >= 0 && ch != '\n');
+  std::string line;
+  while (ch >= 0) {
+    ch = reader.Next();
+    if (ch >= 0 && ch != '\n') {
+      line.push_back(static_cast<char>(ch));
+      continue;
+    }
+    Take_Option(line, settings);
+    line.clear();
+  }
+}
 
 // False when the file cannot be opened; settings are then left as they are.
 bool Read_Settings_File(FileSystem& files, const std::string& name, Settings& settings) {
@@ -48,10 +91,23 @@ bool Read_Settings_File(FileSystem& files, const std::string& name, Settings& se
   if (!file.Is_Open()) return false;
   DosTextReader reader(file);
   for (int& value : settings.Values) value = reader.Next();
+  Read_Options(file, settings);
   return true;
 }
 
 }  // namespace
+
+bool Parse_Log_Encoding(std::string_view value, LogEncoding& encoding) {
+  std::string name = Lower_Case(std::string(value));
+  if (name == "utf-8") {
+    encoding = LogEncoding::Utf8;
+  } else if (name == "cp437") {
+    encoding = LogEncoding::Cp437;
+  } else {
+    return false;
+  }
+  return true;
+}
 
 std::string Settings_File_Name(const std::string& program_path) {
   size_t name_start = File_Name_Start(program_path);
@@ -59,18 +115,6 @@ std::string Settings_File_Name(const std::string& program_path) {
   if (length >= 4 && program_path[program_path.size() - 4] == '.')
     return program_path.substr(0, program_path.size() - 3) + "PRM";
   return program_path + ".PRM";
-}
-
-std::string User_Settings_File(const char* xdg_config_home, const char* home) {
-  std::string folder;
-  if (xdg_config_home != nullptr && xdg_config_home[0] == '/')
-    folder = xdg_config_home;
-  else if (home != nullptr && home[0] != '\0')
-    folder = std::string(home) + "/.config";
-  else
-    return std::string();
-  if (folder.back() != '/') folder += '/';
-  return folder + "wirlo/wirlo.PRM";
 }
 
 Settings Read_Settings(FileSystem& files, const std::string& program_path,

@@ -1,9 +1,11 @@
 // Reading the nine one-character settings from the file beside the program,
-// or from the user's own settings file when none lies beside it.
+// or from the user's own settings file when none lies beside it, and the
+// "name=value" options on the lines after its first.
 #ifndef WIRLO_SHELL_SETTINGS_H_
 #define WIRLO_SHELL_SETTINGS_H_
 
 #include <string>
+#include <string_view>
 
 #include "platform/files.h"
 #include "reports/run_context.h"
@@ -14,14 +16,17 @@ namespace wirlo {
 // replaced by PRM when the name ends in a dot and three characters, else
 // ".PRM" appended.
 std::string Settings_File_Name(const std::string& program_path);
-// The user's settings file, read when the one beside the program cannot be
-// opened: $XDG_CONFIG_HOME/wirlo/wirlo.PRM, or ~/.config/wirlo/wirlo.PRM when
-// that variable is unset or not an absolute path; "" when HOME is unset too.
-// Either argument may be null.
-std::string User_Settings_File(const char* xdg_config_home, const char* home);
 
-// The file beside the program first; user_file ("" for none) only when that
-// one cannot be opened. All values 0 when neither opens.
+// The log encoding a value names, "utf-8" or "cp437" in any case; false for
+// any other, encoding unchanged. The settings file and the command line
+// both take it so.
+bool Parse_Log_Encoding(std::string_view value, LogEncoding& encoding);
+
+// The file beside the program first; user_file ("" for none, else the one
+// of platform/user_settings.h) only when that one cannot be opened. All
+// values 0 when neither opens. The first line holds the nine characters,
+// read as always; each later line may hold an option: "log-encoding=utf-8"
+// (or cp437). Other lines are ignored.
 Settings Read_Settings(FileSystem& files, const std::string& program_path,
                        const std::string& user_file = "");
 

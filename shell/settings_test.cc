@@ -59,33 +59,51 @@ TEST(ReadSettingsTest, ReadsNineCharactersAsDosText) {
   }
 }
 
+// Options stand on the lines after the first; the nine characters are read
+// as always, so a file without options means what it meant.
+TEST(ReadSettingsTest, OptionsOnTheLinesAfterTheFirst) {
+  struct Case {
+    const char* name;
+    std::string content;
+    LogEncoding encoding;
+    int ninth;  // the export delimiter, read as before
+  } cases[] = {
+      {"nine characters alone", "------yy,", LogEncoding::Cp437, ','},
+      {"nine characters and a line end", "------yy,\r\n", LogEncoding::Cp437, ','},
+      {"utf-8", "------yy,\nlog-encoding=utf-8\n", LogEncoding::Utf8, ','},
+      {"DOS line ends, capitals, blanks", "------yy\t\r\n  Log-Encoding = UTF-8 \r\n",
+       LogEncoding::Utf8, '\t'},
+      {"no line end after the option", "------yy,\nlog-encoding=utf-8", LogEncoding::Utf8, ','},
+      {"the last one counts", "------yy,\nlog-encoding=utf-8\nlog-encoding=cp437\n",
+       LogEncoding::Cp437, ','},
+      {"unknown value ignored", "------yy,\nlog-encoding=latin1\n", LogEncoding::Cp437, ','},
+      {"unknown lines ignored", "------yy,\nmy notes\ncolour=red\nlog-encoding=utf-8\n",
+       LogEncoding::Utf8, ','},
+      {"on the first line it is no option", "------yy,log-encoding=utf-8\n", LogEncoding::Cp437,
+       ','},
+      {"a line end as the ninth character", "-------y\nlog-encoding=utf-8\n", LogEncoding::Utf8,
+       '\n'},
+      {"after Ctrl-Z nothing", "------yy,\n\x1alog-encoding=utf-8\n", LogEncoding::Cp437, ','},
+      {"past the first 4 KiB nothing",
+       "------yy,\n" + std::string(4096, '#') + "\nlog-encoding=utf-8\n", LogEncoding::Cp437, ','},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeFileSystem files;
+    files.Put("/opt/wirlo.PRM", c.content);
+    Settings settings = Read_Settings(files, "/opt/wirlo");
+    EXPECT_EQ(settings.Log_Encoding, c.encoding);
+    EXPECT_EQ(settings.Values[8], c.ninth);
+    EXPECT_EQ(settings.Values[6], c.content[6]);  // Skip_Welcome as ever
+  }
+}
+
 TEST(ReadSettingsTest, UnopenableFileGivesZeros) {
   FakeFileSystem files;
   files.Put("/opt/wirlo.PRM", "wyyyyyyy,");
   files.unopenable.insert("/opt/wirlo.PRM");
   Settings settings = Read_Settings(files, "/opt/wirlo");
   for (int value : settings.Values) EXPECT_EQ(value, 0);
-}
-
-TEST(UserSettingsFileTest, XdgConfigHomeElseDotConfigInHome) {
-  struct Case {
-    const char* xdg;
-    const char* home;
-    const char* file;
-  } cases[] = {
-      {"/cfg", "/home/ann", "/cfg/wirlo/wirlo.PRM"},
-      {"/cfg/", "/home/ann", "/cfg/wirlo/wirlo.PRM"},
-      {nullptr, "/home/ann", "/home/ann/.config/wirlo/wirlo.PRM"},
-      {"", "/home/ann", "/home/ann/.config/wirlo/wirlo.PRM"},
-      {"cfg", "/home/ann", "/home/ann/.config/wirlo/wirlo.PRM"},  // a relative path is ignored
-      {"/cfg", nullptr, "/cfg/wirlo/wirlo.PRM"},
-      {nullptr, nullptr, ""},
-      {nullptr, "", ""},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(User_Settings_File(c.xdg, c.home), c.file)
-        << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
-  }
 }
 
 TEST(ReadSettingsTest, UserFileOnlyWhenNoneBesideTheProgram) {

@@ -26,9 +26,10 @@ void Offer_Instructions(RunContext& app) {
 }
 
 void Start_Up(RunContext& app, const std::string& program_path,
-              const std::string& user_settings_file) {
+              const std::string& user_settings_file, std::optional<LogEncoding> log_encoding) {
   Setup_Screen(app.console);
   app.settings = Read_Settings(app.platform.files, program_path, user_settings_file);
+  app.report.Log_Encoding = log_encoding.value_or(app.settings.Log_Encoding);
   if (!Setting_Is(app.settings.Skip_Welcome(), 'y')) Show_Welcome_Screen(app.console);
   if (!Setting_Is(app.settings.Skip_Instructions(), 'y')) Offer_Instructions(app);
   if (Setting_Is(app.settings.Wait_At_Start(), 'w')) app.report.Wait_Mode = true;
@@ -36,7 +37,10 @@ void Start_Up(RunContext& app, const std::string& program_path,
 }
 
 // After a stop signal nothing may wait for a key: the keyboard need not
-// have seen the signal and could block.
+// have seen the signal and could block. The log is closed first then: the
+// system may end the program at any moment (a closing console window gives
+// it five seconds), and drawing on a console that is going away can hold
+// it that long.
 void Shut_Down(RunContext& app, bool signalled) {
   // Lines still buffered go out while the normal screen is up, so a failed
   // write can still be reported; after that nothing is written any more.
@@ -47,21 +51,22 @@ void Shut_Down(RunContext& app, bool signalled) {
     }
   }
   app.console.Before_Key_Wait = nullptr;
+  if (signalled && app.report.Log_Opened) Close_Log(app.report);
   Restore_Screen(app.console);
   Say_Goodbye(app.console, !signalled);
   Release_Name_Table(app.db);
   Release_Couple_Table(app.db);
-  if (app.report.Log_Opened) Close_Log(app.report);
+  if (!signalled && app.report.Log_Opened) Close_Log(app.report);
 }
 
 }  // namespace
 
 int Run_Wirlo(RunContext& app, const std::string& program_path,
-              const std::string& user_settings_file) {
+              const std::string& user_settings_file, std::optional<LogEncoding> log_encoding) {
   int status = 0;
   bool signalled = false;
   try {
-    Start_Up(app, program_path, user_settings_file);
+    Start_Up(app, program_path, user_settings_file, log_encoding);
     Run_Command_Loop(app);
   } catch (const StopRequest& stop) {
     // The end of input leaves as X does; a stop signal is handed back to

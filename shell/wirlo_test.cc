@@ -136,6 +136,32 @@ TEST_F(StartUpTest, AStopSignalShutsDownWithoutWaitingAndReportsTheSignal) {
   EXPECT_NE(fake.files.Get("a.log").find("DOS paf LOG: a.log"), std::string::npos);
 }
 
+TEST(ShutDown, OnAStopTheLogIsClosedBeforeTheGoodbyeIsDrawn) {
+  // A display that notes, at each frame, the screen's first word and
+  // whether the log is still open.
+  struct LogWatch : Display {
+    const ReportChannel* report = nullptr;
+    std::vector<std::string> frames;
+    void Show(const ScreenGrid& grid) override {
+      frames.push_back(grid.Text_At(1, 1, 7) + (report->Log_File ? " (log open)" : ""));
+    }
+    bool Tick(const ScreenGrid&) override { return false; }
+  };
+  FakePlatform fake;
+  fake.files.Put(Settings_Path, Quiet_Settings);
+  LogWatch watch;
+  Platform platform{fake.files, fake.memory, fake.clock, fake.keys, watch, fake.processes};
+  ScreenGrid grid;
+  RunContext app(platform, grid);
+  watch.report = &app.report;
+  fake.keys.Type("log\ra.log\rk");
+  fake.keys.Stop();
+  EXPECT_EQ(Run_Wirlo(app, Program_Path), 128 + 15);
+  ASSERT_FALSE(watch.frames.empty());
+  EXPECT_EQ(watch.frames.back(), "See Ya!");
+  EXPECT_NE(fake.files.Get("a.log").find("DOS paf LOG: a.log"), std::string::npos);
+}
+
 TEST_F(StartUpTest, ThePafHostServesTheReadersWithTheConsole) {
   PafHost& host = app.host;
   Setup_Screen(app.console);

@@ -1,6 +1,6 @@
 // PHOTO.DRV for Windows: checks that the picture reads as a GIF or BMP, as
 // the terminal viewer does, then opens it in the user's own picture viewer
-// and waits for a key, so that Wirlo's "run and wait" holds.
+// and waits for a key in the console, so that Wirlo's "run and wait" holds.
 // Usage: PHOTO.DRV ~RIN12.GIF
 #include <memory>
 #include <string>
@@ -19,7 +19,7 @@ const char* const What_It_Does =
     "is the photo viewer of wirlo, which starts it as PHOTO.DRV ~RIN12.GIF; the\n"
     "tilde is optional.\n";
 
-int Run_Viewer(const std::string& argument) {
+int Run_Viewer(const std::string& started_name, const std::string& argument) {
   const std::string name = Photo_Name_From_Argument(argument);
   Picture picture;
   std::string reason;
@@ -30,13 +30,17 @@ int Run_Viewer(const std::string& argument) {
     shown = reason.empty();
   }
 
-  // One line on the console as it is, then any key; Ctrl-C stops nothing.
+  // One line on the console as it is, then any key. The picture viewer has
+  // taken the keyboard: the line asks for this window back. Keys typed
+  // before it are dropped, and Ctrl-C is a key here, not a stop.
   std::unique_ptr<TerminalSession> console = Native_Terminal(Any_Key_Style());
   console->Start();
   if (shown)
-    console->Write(name + " shown in your picture viewer  Press any key");
+    console->Write(name +
+                   " shown in your picture viewer  Come back to this window and press a key");
   else
-    console->Write("PHOTO.DRV: cannot show " + name + ": " + reason + "  Press any key");
+    console->Write(started_name + ": cannot show " + name + ": " + reason + "  Press any key");
+  console->Discard_Typeahead();
   while (console->Wait_Key() == Key_Resized) {
   }
   console->Write("\r\n");

@@ -1,27 +1,22 @@
-#include "platform/posix/clock.h"
+#include "platform/clock.h"
 
 #include <time.h>
 
 namespace wirlo {
 
-uint64_t PosixClock::Elapsed_Ms() {
-  auto elapsed = std::chrono::steady_clock::now() - start_;
-  return static_cast<uint64_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
-}
-
-LocalTime PosixClock::Local_Now() {
+LocalTime SystemClock::System_Local_Time() {
   time_t now = time(nullptr);
   struct tm tm;
-  LocalTime t;
-  if (localtime_r(&now, &tm) == nullptr) return t;
-  t.Year = tm.tm_year + 1900;
-  t.Month = tm.tm_mon + 1;
-  t.Day = tm.tm_mday;
-  t.Hour = tm.tm_hour;
-  t.Minute = tm.tm_min;
-  t.Second = tm.tm_sec;
-  return t;
+  if (localtime_r(&now, &tm) == nullptr) return LocalTime{};
+  return Time_From_Tm(tm);
+}
+
+bool Utc_Time(int64_t seconds, LocalTime& time) {
+  time_t when = static_cast<time_t>(seconds);
+  struct tm tm;
+  if (when != seconds || gmtime_r(&when, &tm) == nullptr) return false;
+  time = Time_From_Tm(tm);
+  return true;
 }
 
 }  // namespace wirlo

@@ -54,10 +54,10 @@ Status Check_Regular(int fd, struct stat& st) {
   return Status{};
 }
 
-// The log's system side: write(2), with the fatal signals, whose handlers
-// write the log out, held off while a write and its bookkeeping are under
-// way. The stop signals, which only note that they came, and job control
-// stay free.
+// The log's system side: write(2) and ftruncate(2), with the fatal
+// signals, whose handlers write the log out, held off while a write and its
+// bookkeeping are under way. The stop signals, which only note that they
+// came, and job control stay free.
 class PosixLogWriter : public LogWriter {
  public:
   explicit PosixLogWriter(int fd) : fd_(fd) {}
@@ -68,6 +68,10 @@ class PosixLogWriter : public LogWriter {
       ssize_t n = write(fd_, bytes, length);
       if (n < 0 && errno == EINTR) continue;
       return n > 0 ? static_cast<size_t>(n) : 0;
+    }
+  }
+  void Cut_To(uint64_t length) override {
+    while (ftruncate(fd_, static_cast<off_t>(length)) != 0 && errno == EINTR) {
     }
   }
   void Hold_Crash_Write_Out() override {

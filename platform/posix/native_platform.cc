@@ -1,10 +1,8 @@
 #include "platform/native_platform.h"
 
-#include <signal.h>
-
+#include "platform/clock.h"
 #include "platform/memory.h"
 #include "platform/platform.h"
-#include "platform/posix/clock.h"
 #include "platform/posix/files.h"
 #include "platform/posix/process.h"
 #include "platform/posix/terminal.h"
@@ -17,7 +15,7 @@ struct NativePlatform::OwnedServices {
   PosixTerminal terminal;
   PosixFileSystem files;
   HeapMemory memory;
-  PosixClock clock;
+  SystemClock clock;
   PosixProcessStarter processes{&terminal};
   Platform platform{files, memory, clock, terminal, terminal, processes};
 };
@@ -39,17 +37,6 @@ Status NativePlatform::Start() {
 
 void NativePlatform::Restore() { services_->terminal.Restore(); }
 
-int NativePlatform::Exit_Status(int status) {
-  // A hang-up ends the program as the end of input does (status 0); any
-  // other stop signal ends it as that signal would have, once the terminal
-  // is back and the log closed.
-  int sig = services_->terminal.Stop_Signal();
-  if (sig == SIGHUP) return 0;
-  if (sig != 0) {
-    signal(sig, SIG_DFL);
-    raise(sig);
-  }
-  return status;
-}
+int NativePlatform::Exit_Status(int status) { return services_->terminal.End_Status(status); }
 
 }  // namespace wirlo

@@ -2,13 +2,13 @@
 
 #include <dirent.h>
 #include <errno.h>
+#include <pwd.h>
+#include <stdlib.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstring>
 
-#include "platform/posix/clock.h"
 #include "platform/posix/files.h"
 #include "platform/status.h"
 
@@ -30,8 +30,6 @@ std::vector<std::string> Process_Environment() {
 std::unique_ptr<FileSystem> Native_File_System() {
   return std::unique_ptr<FileSystem>(new PosixFileSystem);
 }
-
-std::unique_ptr<Clock> Native_Clock() { return std::unique_ptr<Clock>(new PosixClock); }
 
 Status List_Folder(const std::string& folder, std::vector<std::string>& entries) {
   entries.clear();
@@ -64,17 +62,15 @@ Status Check_Readable(const std::string& path) {
   return status;
 }
 
-bool Utc_Time(int64_t seconds, LocalTime& time) {
-  time_t when = static_cast<time_t>(seconds);
-  struct tm tm;
-  if (when != seconds || gmtime_r(&when, &tm) == nullptr) return false;
-  time.Year = tm.tm_year + 1900;
-  time.Month = tm.tm_mon + 1;
-  time.Day = tm.tm_mday;
-  time.Hour = tm.tm_hour;
-  time.Minute = tm.tm_min;
-  time.Second = tm.tm_sec;
-  return true;
+std::string Home_Folder() {
+  const char* home = getenv("HOME");
+  if (home != nullptr && home[0] == '/') return home;
+  struct passwd entry, *found = nullptr;
+  char buffer[4096];
+  if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) != 0 || found == nullptr ||
+      found->pw_dir == nullptr || found->pw_dir[0] != '/')
+    return "";
+  return found->pw_dir;
 }
 
 }  // namespace wirlo

@@ -53,13 +53,18 @@ TerminalSignals g;
 // How long the closing bytes may wait for a terminal that does not read.
 constexpr int Close_Wait_Ms = 250;
 
-// Ctrl-\ counts as Ctrl-C.
+// Ctrl-\ counts as Ctrl-C. Their handler only notes the first that came.
+// It stays after the terminal is given back, and End_Status holds them from
+// then to the process's end, so that one coming while the program shuts
+// down changes nothing: the first cause decides how it ends.
 const int Stop_Signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 // Signals that would end the process at once: the crash signals and every
-// other one whose default action is to terminate.
+// other one whose default action is to terminate. SIGXFSZ is not among
+// them: it is ignored, so that a write over the file-size limit fails with
+// EFBIG as a full disk does.
 const int Fatal_Signals[] = {
-    SIGSEGV,   SIGABRT, SIGBUS,  SIGFPE,  SIGILL,    SIGSYS,  SIGTRAP,
-    SIGUSR1,   SIGUSR2, SIGALRM, SIGPROF, SIGVTALRM, SIGXCPU, SIGXFSZ,
+    SIGSEGV,   SIGABRT, SIGBUS,  SIGFPE,    SIGILL,  SIGSYS,  SIGTRAP,
+    SIGUSR1,   SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
 // Where the system has them: the BSDs lack SIGPOLL, SIGPWR and SIGSTKFLT
 // are Linux's.
 #ifdef SIGPOLL
@@ -72,7 +77,7 @@ const int Fatal_Signals[] = {
     SIGSTKFLT,
 #endif
 };
-const int Other_Signals[] = {SIGWINCH, SIGTSTP, SIGCONT, SIGPIPE};
+// The actions the handlers replaced, put back when the terminal object goes.
 struct sigaction g_old_actions[NSIG];
 bool g_saved[NSIG];
 
@@ -163,11 +168,24 @@ void Enter_Now() {
   g.Active = 1;
 }
 
-void On_Stop_Signal(int sig) {
+// A Ctrl-C or Ctrl-\ that a process sent to this program (kill, sigqueue),
+// not one the terminal sent to its foreground group, which the kernel
+// sends.
+bool Sent_By_A_Process(const siginfo_t* info) {
+  if (info == nullptr) return false;
+#ifdef SI_TKILL
+  if (info->si_code == SI_TKILL) return true;
+#endif
+  return info->si_code == SI_USER || info->si_code == SI_QUEUE;
+}
+
+void On_Stop_Signal(int sig, siginfo_t* info, void*) {
   int saved_errno = errno;
-  // Ctrl-C and Ctrl-\ while the photo viewer runs are meant for the viewer.
+  // While the photo viewer runs, the terminal's Ctrl-C and Ctrl-\ are the
+  // viewer's: it has them too, as one of the terminal's foreground group.
   bool keyboard = sig == SIGINT || sig == SIGQUIT;
-  if (!(g.Child_Running && keyboard) && g.Stop_Signal == 0) g.Stop_Signal = sig;
+  bool viewers = g.Child_Running && keyboard && !Sent_By_A_Process(info);
+  if (!viewers && g.Stop_Signal == 0) g.Stop_Signal = sig;
   Wake();
   errno = saved_errno;
 }
@@ -187,7 +205,25 @@ void On_Continue(int) {
   errno = saved_errno;
 }
 
-void Install(int sig, void (*handler)(int), int flags = 0);
+struct sigaction Action(void (*handler)(int), int flags = 0) {
+  struct sigaction sa;
+  std::memset(&sa, 0, sizeof sa);
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = flags;  // no SA_RESTART: a signal ends poll() and read()
+  return sa;
+}
+
+// Installs the action; the first time for a signal, the action it replaces
+// is kept, by the same call.
+void Install(int sig, const struct sigaction& sa) {
+  if (sig <= 0 || sig >= NSIG) return;
+  if (g_saved[sig]) {
+    sigaction(sig, &sa, nullptr);
+    return;
+  }
+  g_saved[sig] = sigaction(sig, &sa, &g_old_actions[sig]) == 0;
+}
 
 // Ctrl-Z: give the terminal back, stop, and take it again when continued.
 void On_Suspend(int sig) {
@@ -201,7 +237,7 @@ void On_Suspend(int sig) {
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
   raise(SIGTSTP);
   // Continued.
-  Install(SIGTSTP, On_Suspend);
+  Install(SIGTSTP, Action(On_Suspend));
   if (was_active) Enter_Now();
   g.Resumed = 1;
   Wake();
@@ -227,31 +263,52 @@ void On_Fatal_Signal(int sig) {
   raise(sig);
 }
 
-void Install(int sig, void (*handler)(int), int flags) {
-  struct sigaction sa;
-  std::memset(&sa, 0, sizeof sa);
-  sa.sa_handler = handler;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = flags;  // no SA_RESTART: a signal ends poll() and read()
-  sigaction(sig, &sa, nullptr);
-}
-
-void Save_Action(int sig) {
-  if (sig <= 0 || sig >= NSIG || g_saved[sig]) return;
-  sigaction(sig, nullptr, &g_old_actions[sig]);
-  g_saved[sig] = true;
-}
-
 void Set_Bytes(const std::string& from, char* to, size_t& length) {
   length = from.size() < 64 ? from.size() : 64;
   std::memcpy(to, from.data(), length);
 }
 
-// The real-time signals, where the system has them, end the process too.
-void Each_Real_Time_Signal(void (*act)(int)) {
+// Every signal that would end the process, the real-time ones too where
+// the system has them.
+template <typename Act>
+void Each_Fatal_Signal(Act act) {
+  for (int sig : Fatal_Signals) act(sig);
 #if defined(SIGRTMIN) && defined(SIGRTMAX)
   for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) act(sig);
 #endif
+}
+
+void Install_Handlers() {
+  struct sigaction stop;
+  std::memset(&stop, 0, sizeof stop);
+  stop.sa_sigaction = On_Stop_Signal;
+  sigemptyset(&stop.sa_mask);
+  stop.sa_flags = SA_SIGINFO;
+  for (int sig : Stop_Signals) Install(sig, stop);
+  const struct sigaction fatal = Action(On_Fatal_Signal, SA_ONSTACK);
+  Each_Fatal_Signal([&](int sig) { Install(sig, fatal); });
+  Install(SIGWINCH, Action(On_Resize));
+  Install(SIGCONT, Action(On_Continue));
+  Install(SIGTSTP, Action(On_Suspend));
+  // A closed output must not kill the program before the log is closed.
+  Install(SIGPIPE, Action(SIG_IGN));
+  Install(SIGXFSZ, Action(SIG_IGN));
+}
+
+// Puts back the actions the handlers replaced. A fatal signal whose action
+// was the default keeps the handler: with the terminal given back it does
+// what the default does, and the call is saved.
+void Put_Back_Actions() {
+  bool keep[NSIG] = {};
+  Each_Fatal_Signal([&](int sig) {
+    if (sig > 0 && sig < NSIG && g_saved[sig] && g_old_actions[sig].sa_handler == SIG_DFL &&
+        !(g_old_actions[sig].sa_flags & SA_SIGINFO))
+      keep[sig] = true;
+  });
+  for (int sig = 1; sig < NSIG; ++sig) {
+    if (g_saved[sig] && !keep[sig]) sigaction(sig, &g_old_actions[sig], nullptr);
+    g_saved[sig] = false;
+  }
 }
 
 // A description of the output of our own, made non-blocking, so that a
@@ -310,12 +367,13 @@ void Make_Wake_Pipe() {
 }  // namespace
 
 PosixTerminal::PosixTerminal(int input_fd, int output_fd, const TerminalStyle& style)
-    : TerminalSession(*this, style, Colour_Mode_From_Env(getenv("COLORTERM"))),
+    : TerminalSession(*this, style, Colour_Mode_From_Env(getenv("COLORTERM"), getenv("NO_COLOR"))),
       in_fd_(input_fd),
       out_fd_(output_fd) {}
 
 PosixTerminal::~PosixTerminal() {
   Restore();
+  if (handlers_installed_) Put_Back_Actions();
   if (own_out_fd_ >= 0) close(own_out_fd_);
 }
 
@@ -345,18 +403,8 @@ void PosixTerminal::Set_Up() {
     sigaltstack(&alternate, nullptr);
   }
 
-  for (int sig : Stop_Signals) Save_Action(sig);
-  for (int sig : Fatal_Signals) Save_Action(sig);
-  Each_Real_Time_Signal(Save_Action);
-  for (int sig : Other_Signals) Save_Action(sig);
-  for (int sig : Stop_Signals) Install(sig, On_Stop_Signal);
-  for (int sig : Fatal_Signals) Install(sig, On_Fatal_Signal, SA_ONSTACK);
-  Each_Real_Time_Signal([](int sig) { Install(sig, On_Fatal_Signal); });
-  Install(SIGWINCH, On_Resize);
-  Install(SIGCONT, On_Continue);
-  Install(SIGTSTP, On_Suspend);
-  // A closed output must not kill the program before the log is closed.
-  signal(SIGPIPE, SIG_IGN);
+  Install_Handlers();
+  handlers_installed_ = true;
 }
 
 bool PosixTerminal::Enter_Terminal(Handover from) {
@@ -374,14 +422,32 @@ void PosixTerminal::Leave_Terminal(Handover to) {
   }
   Restore_Now();
   g.Child_Running = 0;
-  for (int sig = 1; sig < NSIG; ++sig)
-    if (g_saved[sig]) {
-      sigaction(sig, &g_old_actions[sig], nullptr);
-      g_saved[sig] = false;
-    }
+  // The handlers stay until this object goes: a stop signal is still only
+  // noted, the others do as their defaults do.
 }
 
 int PosixTerminal::Pending_Stop() const { return g.Stop_Signal; }
+
+int PosixTerminal::End_Status(int status) {
+  // Held from here to the end: a stop signal that comes now is never
+  // delivered, and the process leaves as its first cause says.
+  sigset_t stops;
+  sigemptyset(&stops);
+  for (int sig : Stop_Signals) sigaddset(&stops, sig);
+  sigprocmask(SIG_BLOCK, &stops, nullptr);
+  int sig = status > 128 ? status - 128 : 0;
+  if (sig == SIGHUP) return 0;
+  if (sig == 0 || !sigismember(&stops, sig)) return status;
+  // Ended as that signal ends a process, once the terminal is back and the
+  // log closed.
+  signal(sig, SIG_DFL);
+  raise(sig);
+  sigset_t first;
+  sigemptyset(&first);
+  sigaddset(&first, sig);
+  sigprocmask(SIG_UNBLOCK, &first, nullptr);
+  return status;
+}
 
 bool PosixTerminal::Wait_For_Child(pid_t pid, int* status) {
   g.Child_Pid = pid;
@@ -401,12 +467,14 @@ bool PosixTerminal::Wait_For_Child(pid_t pid, int* status) {
       break;
     }
     if (waited < 0 && errno != EINTR) break;
-    // SIGTERM and SIGHUP are passed on; a viewer that outlives them by a
-    // second is killed. Ctrl-C reaches the viewer from the keyboard.
+    // A stop for the program is passed on, a hang-up as such and the rest
+    // as SIGTERM (a Ctrl-C sent by a process, which a viewer may take for
+    // a key); a viewer that outlives it by a second is killed. The
+    // terminal's own Ctrl-C reaches the viewer from the keyboard.
     int sig = g.Stop_Signal;
-    if (passed_on == 0 && (sig == SIGTERM || sig == SIGHUP)) {
-      kill(pid, sig);
-      passed_on = sig;
+    if (passed_on == 0 && sig != 0) {
+      passed_on = sig == SIGHUP ? SIGHUP : SIGTERM;
+      kill(pid, passed_on);
       kill_at = Monotonic_Ms() + 1000;
     }
     int timeout = pidfd >= 0 ? -1 : 50;

@@ -28,13 +28,27 @@ class PosixTerminal : private TerminalBackend, public TerminalSession {
   // screen, and the handlers of the stop signals (SIGINT, SIGTERM, SIGHUP,
   // SIGQUIT), SIGWINCH, SIGTSTP, SIGCONT and every signal that would end
   // the process at once, which restore the terminal and write out the log
-  // first. Restore() gives back the default colours, the cursor, the main
-  // screen and the terminal modes as found; the crash handler does the
-  // same. Stop_Signal() is the stop signal that came, or 0; a terminal
-  // whose writes fail with EIO is gone, which counts as SIGHUP.
+  // first; SIGPIPE and SIGXFSZ are ignored. Restore() gives back the
+  // default colours, the cursor, the main screen and the terminal modes as
+  // found; the crash handler does the same. The handlers stay until the
+  // object goes, which puts the actions they replaced back (a fatal
+  // signal's default action needs no putting back: its handler, with the
+  // terminal given back, ends the process as the default does).
+  // Stop_Signal() is the first stop signal that came, or 0; a terminal
+  // whose writes fail with EIO is gone, which counts as SIGHUP. While a
+  // child program runs, a SIGINT or SIGQUIT from the terminal is the
+  // child's; one sent by a process stops this program.
 
-  // Waits for the child to end, passing SIGTERM and SIGHUP on to it and
-  // killing it when it is still there a second later. True when it was
+  // The process's exit status once the run has ended with status (0, or
+  // 128 + the stop signal that began its shutdown): from here on a stop
+  // signal is held and never delivered; a run stopped by a signal other
+  // than SIGHUP ends by that signal (this does not return then), a hang-up
+  // as the end of input does, with 0.
+  int End_Status(int status);
+
+  // Waits for the child to end, passing a stop signal for this program on
+  // to it (SIGHUP as SIGHUP, the others as SIGTERM) and killing it when it
+  // is still there a second later. True when it was
   // reaped; status is its wait status.
   bool Wait_For_Child(pid_t pid, int* status);
 
@@ -57,6 +71,7 @@ class PosixTerminal : private TerminalBackend, public TerminalSession {
   int out_fd_;
   int own_out_fd_ = -1;  // the output opened again, non-blocking
   bool input_is_tty_ = false;
+  bool handlers_installed_ = false;
 };
 
 }  // namespace wirlo

@@ -135,16 +135,29 @@ class FakeMemory : public Memory {
 class FakeProcessStarter : public ProcessStarter {
  public:
   struct Call {
-    std::string dos_name;
+    std::string dos_name;  // the installed program's name for those
     std::vector<std::string> argv;
+    bool installed;  // Run_Installed_Program
   };
   std::vector<Call> calls;
-  int result = 0;
-  std::function<void()> on_run;  // runs "inside" the child, e.g. to scribble on the screen
-  int Run_Program(const std::string& dos_name, const std::vector<std::string>& argv) override {
-    calls.push_back({dos_name, argv});
-    if (on_run) on_run();
-    return result;
+  // What the program in the current folder and the installed one give.
+  ProgramExit result{true, 0};
+  ProgramExit installed_result{true, 0};
+  std::function<void()> on_run;  // runs "inside" a child that started, e.g. to scribble
+  ProgramExit Run_Program(const std::string& dos_name,
+                          const std::vector<std::string>& argv) override {
+    return Record({dos_name, argv, false}, result);
+  }
+  ProgramExit Run_Installed_Program(const std::string& name,
+                                    const std::vector<std::string>& argv) override {
+    return Record({name, argv, true}, installed_result);
+  }
+
+ private:
+  ProgramExit Record(const Call& call, const ProgramExit& exit) {
+    calls.push_back(call);
+    if (on_run && exit.Started) on_run();
+    return exit;
   }
 };
 

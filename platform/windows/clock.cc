@@ -1,16 +1,12 @@
-#include "platform/windows/clock.h"
+#include "platform/clock.h"
 
 #include <windows.h>
 
+#include <ctime>
+
 namespace wirlo {
 
-uint64_t WindowsClock::Elapsed_Ms() {
-  auto elapsed = std::chrono::steady_clock::now() - start_;
-  return static_cast<uint64_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
-}
-
-LocalTime WindowsClock::Local_Now() {
+LocalTime SystemClock::System_Local_Time() {
   SYSTEMTIME now;
   GetLocalTime(&now);
   LocalTime t;
@@ -21,6 +17,14 @@ LocalTime WindowsClock::Local_Now() {
   t.Minute = now.wMinute;
   t.Second = now.wSecond;
   return t;
+}
+
+bool Utc_Time(int64_t seconds, LocalTime& time) {
+  __time64_t when = static_cast<__time64_t>(seconds);
+  struct tm tm;
+  if (when != seconds || _gmtime64_s(&tm, &when) != 0) return false;
+  time = Time_From_Tm(tm);
+  return true;
 }
 
 }  // namespace wirlo

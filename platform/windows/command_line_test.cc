@@ -3,6 +3,7 @@
 // The shell's declarations need windows.h before them.
 #include <shellapi.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,8 @@
 namespace wirlo {
 namespace {
 
-// The command line as Windows splits it again.
-std::vector<std::string> Split(const std::string& line) {
+// The command line as the shell's own routine splits it.
+std::vector<std::string> Shell_Split(const std::string& line) {
   std::u16string wide = Utf8_To_Utf16(line);
   int count = 0;
   wchar_t** args = CommandLineToArgvW(reinterpret_cast<const wchar_t*>(wide.c_str()), &count);
@@ -36,7 +37,21 @@ TEST(WindowsCommandLineSplit, GivesBackEveryArgument) {
       {"PHOTO.DRV", "x\\\"y", "\\\\server\\share\\a b"},
       {"PHOTO.DRV", "~M\xc3\xbcller.gif"},
   };
-  for (const auto& argv : cases) EXPECT_EQ(Split(Windows_Command_Line(argv)), argv);
+  for (const auto& argv : cases) EXPECT_EQ(Shell_Split(Windows_Command_Line(argv)), argv);
+}
+
+// The program's own split agrees with the shell's on lines of the
+// characters that matter (a program name without a leading blank: the
+// shell puts the program's path in for a line that starts with one).
+TEST(WindowsCommandLineSplit, AgreesWithTheShell) {
+  const char alphabet[] = {'a', ' ', '\t', '\\', '"', 'b'};
+  std::mt19937 random(18);
+  for (int n = 0; n < 5000; ++n) {
+    std::string line = n % 2 ? "\"C:\\Wirlo 1\\wirlo.exe\"" : "wirlo.exe";
+    const int length = static_cast<int>(random() % 14);
+    for (int i = 0; i < length; ++i) line.push_back(alphabet[random() % sizeof alphabet]);
+    ASSERT_EQ(Split_Windows_Command_Line(line), Shell_Split(line)) << "line: " << line;
+  }
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "platform/console_text.h"
 #include "platform/log_file.h"
 #include "platform/native_terminal.h"
 #include "platform/windows/console_modes.h"
@@ -13,7 +15,6 @@
 namespace wirlo {
 namespace {
 
-static_assert(Code_Page_Utf8 == CP_UTF8, "code page");
 static_assert(Vk_F1 == VK_F1 && Vk_Delete == VK_DELETE && Vk_Alt == VK_MENU, "virtual keys");
 static_assert(Shift_Pressed == SHIFT_PRESSED && Enhanced_Key == ENHANCED_KEY, "control keys");
 
@@ -26,16 +27,34 @@ struct ConsoleEvents {
   // The screen and modes are Wirlo's; Restore_Now undoes them.
   std::atomic<bool> Active{false};
   HANDLE In = nullptr, Out = nullptr;
+  // The output is a console, written as UTF-16 (else a pipe or file, which
+  // takes the UTF-8 bytes).
+  bool Out_Is_Console = false;
   HANDLE Wake = nullptr;  // set by the handler to end a wait
   HANDLE Done = nullptr;  // set once the console is back and the log closed
   ConsoleModeKeeper Modes;
+  // Made ready before they are needed: the crash filter allocates nothing.
+  std::vector<std::u16string> Close_Text;
   std::string Close_Bytes, Open_Bytes;
 };
 
 ConsoleEvents g;
 
 // False when the console is gone.
-bool Write_Raw(const char* p, size_t left) {
+bool Write_Units(const std::u16string& text) {
+  const char16_t* p = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    DWORD written = 0;
+    if (!WriteConsoleW(g.Out, p, static_cast<DWORD>(left), &written, nullptr) || written == 0)
+      return false;
+    p += written;
+    left -= written;
+  }
+  return true;
+}
+
+bool Write_File(const char* p, size_t left) {
   while (left > 0) {
     DWORD written = 0;
     if (!WriteFile(g.Out, p, static_cast<DWORD>(left), &written, nullptr) || written == 0)
@@ -46,19 +65,34 @@ bool Write_Raw(const char* p, size_t left) {
   return true;
 }
 
+// A console is written as UTF-16, whatever its code pages, in pieces that
+// end before an escape sequence; WriteConsoleW waits for the console as long
+// as it takes (a selection holds it). A pipe or file takes the bytes.
+bool Write_Out(const std::string& bytes) {
+  if (!g.Out_Is_Console) return Write_File(bytes.data(), bytes.size());
+  for (const std::u16string& piece : Console_Pieces(bytes))
+    if (!Write_Units(piece)) return false;
+  return true;
+}
+
 void Restore_Now() {
   if (!g.Active.exchange(false)) return;
-  Write_Raw(g.Close_Bytes.data(), g.Close_Bytes.size());
+  if (g.Out_Is_Console) {
+    for (const std::u16string& piece : g.Close_Text)
+      if (!Write_Units(piece)) break;
+  } else {
+    Write_File(g.Close_Bytes.data(), g.Close_Bytes.size());
+  }
   Win32ConsoleModes api(g.In, g.Out);
   g.Modes.Restore(api);
 }
 
-bool Enter_Now() {
+bool Enter_Now(bool keyboard_signals) {
   Win32ConsoleModes api(g.In, g.Out);
   // A console without escape sequences is refused only by a style that
   // sends some to open the screen.
-  if (!g.Modes.Enter(api) && !g.Open_Bytes.empty()) return false;
-  Write_Raw(g.Open_Bytes.data(), g.Open_Bytes.size());
+  if (!g.Modes.Enter(api, keyboard_signals) && !g.Open_Bytes.empty()) return false;
+  Write_Out(g.Open_Bytes);
   g.Active = true;
   return true;
 }
@@ -101,33 +135,33 @@ LONG WINAPI On_Crash(EXCEPTION_POINTERS*) {
   return EXCEPTION_CONTINUE_SEARCH;
 }
 
-// The most written to the console in one call.
-constexpr size_t Write_Piece = 1024;
-
 }  // namespace
 
 WindowsConsole::WindowsConsole(const TerminalStyle& style)
-    : TerminalSession(*this, style, ColourMode::Truecolor) {}  // both consoles take 24-bit colour
+    // Both consoles take 24-bit colour; NO_COLOR leaves the console's own.
+    : TerminalSession(*this, style, Colour_Mode_From_Env("truecolor", std::getenv("NO_COLOR"))) {}
 
 WindowsConsole::~WindowsConsole() { Restore(); }
 
 bool WindowsConsole::Enter_Terminal(Handover from) {
   if (from == Handover::Child) {
     g.Child_Running = false;
-    return Enter_Now();
+    return Enter_Now(Style().Keyboard_Signals);
   }
   in_ = GetStdHandle(STD_INPUT_HANDLE);
   out_ = GetStdHandle(STD_OUTPUT_HANDLE);
   g.In = in_;
   g.Out = out_;
+  DWORD mode;
+  g.Out_Is_Console = out_ != nullptr && out_ != INVALID_HANDLE_VALUE && GetConsoleMode(out_, &mode);
   g.Stop_Signal = 0;
   g.Keyboard_Signals = Style().Keyboard_Signals;
   g.Close_Bytes = Style().Close_Bytes;
+  g.Close_Text = Console_Pieces(g.Close_Bytes);
   g.Open_Bytes = Style().Open_Bytes;
   if (g.Wake == nullptr) g.Wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   if (g.Done == nullptr) g.Done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
 
-  DWORD mode;
   if (in_ == nullptr || in_ == INVALID_HANDLE_VALUE)
     input_ = Input::None;
   else if (GetConsoleMode(in_, &mode))
@@ -137,10 +171,17 @@ bool WindowsConsole::Enter_Terminal(Handover from) {
   else
     input_ = Input::File;  // a file, or a device such as NUL
 
-  if (!Enter_Now()) return false;
+  // The handler comes before any mode changes, so that a Ctrl-C at once
+  // still finds them undone; Ctrl-C ignored by the program that started
+  // this one (SetConsoleCtrlHandler(nullptr, TRUE), inherited) is heeded
+  // again.
+  SetConsoleCtrlHandler(nullptr, FALSE);
   SetConsoleCtrlHandler(On_Console_Event, TRUE);
   SetUnhandledExceptionFilter(On_Crash);
-  return true;
+  if (Enter_Now(Style().Keyboard_Signals)) return true;
+  SetUnhandledExceptionFilter(nullptr);
+  SetConsoleCtrlHandler(On_Console_Event, FALSE);
+  return false;
 }
 
 void WindowsConsole::Leave_Terminal(Handover to) {
@@ -159,22 +200,7 @@ int WindowsConsole::Pending_Stop() const { return g.Stop_Signal; }
 
 void* WindowsConsole::Stop_Event() const { return g.Wake; }
 
-bool WindowsConsole::Write_Bytes(const std::string& bytes, int) {
-  // WriteFile waits for the console as long as it takes. In pieces that
-  // end before an escape sequence, so that no console reads a sequence or
-  // a character cut in two.
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.size();
-    if (end - start > Write_Piece) {
-      end = bytes.rfind('\x1b', start + Write_Piece);
-      if (end == std::string::npos || end <= start) end = start + Write_Piece;
-    }
-    if (!Write_Raw(bytes.data() + start, end - start)) return false;
-    start = end;
-  }
-  return true;
-}
+bool WindowsConsole::Write_Bytes(const std::string& bytes, int) { return Write_Out(bytes); }
 
 WindowSize WindowsConsole::Window() {
   WindowSize size;
@@ -183,6 +209,7 @@ WindowSize WindowsConsole::Window() {
     size.Columns = info.srWindow.Right - info.srWindow.Left + 1;
     size.Rows = info.srWindow.Bottom - info.srWindow.Top + 1;
   }
+  known_size_ = size;
   return size;
 }
 
@@ -266,6 +293,10 @@ bool WindowsConsole::Drop_Typeahead() {
   if (input_ != Input::Console) return false;
   FlushConsoleInputBuffer(in_);
   translator_.Discard();
+  // A resize that was waiting went with the keys: the size is read again.
+  WindowSize before = known_size_;
+  WindowSize now = Window();
+  if (now.Columns != before.Columns || now.Rows != before.Rows) resized_ = true;
   return true;
 }
 

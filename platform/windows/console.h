@@ -1,10 +1,11 @@
 // The Windows console as the backend of a terminal session: the grid
 // rendered as escape sequences in virtual-terminal mode (the renderer of the
-// POSIX build), keys from ReadConsoleInputW, stop events from
-// SetConsoleCtrlHandler. It gives the console back in one routine (Restore)
-// that every way out calls. Standard input may be a pipe or file of
-// scripted keys and standard output a file: then keys are read as bytes in
-// order, as on POSIX, and frames are still written.
+// POSIX build) and written as UTF-16 with WriteConsoleW, keys from
+// ReadConsoleInputW, stop events from SetConsoleCtrlHandler; the console's
+// code pages are never changed. It gives the console back in one routine
+// (Restore) that every way out calls. Standard input may be a pipe or file
+// of scripted keys and standard output a pipe or file: then keys are read
+// as bytes in order, as on POSIX, and frames are written as UTF-8.
 #ifndef WIRLO_PLATFORM_WINDOWS_CONSOLE_H_
 #define WIRLO_PLATFORM_WINDOWS_CONSOLE_H_
 
@@ -24,14 +25,16 @@ class WindowsConsole : private TerminalBackend, public TerminalSession {
   WindowsConsole(const WindowsConsole&) = delete;
   WindowsConsole& operator=(const WindowsConsole&) = delete;
 
-  // Start() takes key-event mode, virtual-terminal output in UTF-8, the
-  // alternate screen and the stop-event handler; false when the output is a
-  // console that cannot take escape sequences (nothing is changed then).
-  // Restore() gives back the default colours, the cursor, the main screen,
-  // and the modes and code pages as found; a crash does the same. It lets a
-  // closing console end the process. Stop_Signal() is the stop event as its
-  // POSIX signal: Ctrl-C and Ctrl-Break SIGINT (2), log-off and shutdown
-  // SIGTERM (15), the console closed SIGHUP (1); or 0.
+  // Start() takes the stop-event handler, then key-event mode (Ctrl-C a key
+  // where the style has no keyboard signals), virtual-terminal output and
+  // the alternate screen; false when the output is a console that cannot
+  // take escape sequences (nothing is changed then). Restore() gives back
+  // the default colours, the cursor, the main screen, and the modes as
+  // found; a crash does the same. It lets a closing console end the
+  // process. Stop_Signal() is the stop event as its POSIX signal: Ctrl-C and
+  // Ctrl-Break SIGINT (2), log-off and shutdown SIGTERM (15), the console
+  // closed SIGHUP (1); or 0. Type-ahead dropped takes a resize waiting
+  // among it along: the size is read again then.
 
   // Set when a stop event arrives, for waits on other things (a HANDLE).
   void* Stop_Event() const;
@@ -59,6 +62,7 @@ class WindowsConsole : private TerminalBackend, public TerminalSession {
   Input input_ = Input::None;
   bool peek_works_ = true;
   bool resized_ = false;
+  WindowSize known_size_;  // as last read
   ConsoleKeyTranslator translator_;
 };
 

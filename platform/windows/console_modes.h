@@ -1,4 +1,4 @@
-// The console's modes and code pages through the Windows API, for the
+// The console's modes through the Windows API, for the
 // keeper of console_modes.h; used by wirlo.exe and its photo viewer.
 #ifndef WIRLO_PLATFORM_WINDOWS_CONSOLE_MODES_H_
 #define WIRLO_PLATFORM_WINDOWS_CONSOLE_MODES_H_
@@ -24,12 +24,6 @@ class Win32ConsoleModes : public ConsoleModeApi {
   bool Set_Input_Mode(uint32_t mode) override { return SetConsoleMode(in_, mode) != 0; }
   bool Get_Output_Mode(uint32_t& mode) override { return Get(out_, mode); }
   bool Set_Output_Mode(uint32_t mode) override { return SetConsoleMode(out_, mode) != 0; }
-  uint32_t Get_Input_Code_Page() override { return GetConsoleCP(); }
-  uint32_t Get_Output_Code_Page() override { return GetConsoleOutputCP(); }
-  bool Set_Input_Code_Page(uint32_t code_page) override { return SetConsoleCP(code_page) != 0; }
-  bool Set_Output_Code_Page(uint32_t code_page) override {
-    return SetConsoleOutputCP(code_page) != 0;
-  }
 
  private:
   static bool Get(HANDLE h, uint32_t& mode) {

@@ -33,18 +33,31 @@ bool Is_Regular(HANDLE h) {
          !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// The log's system side: WriteFile, at most a gigabyte a call. A crash
-// filter runs only as the program ends, so nothing needs holding off.
+// The log's system side: WriteFile, at most a gigabyte a call, and
+// SetEndOfFile. A disk file's write is whole or fails (ERROR_DISK_FULL and
+// the like). A crash filter runs only as the program ends, so nothing
+// needs holding off.
 class WindowsLogWriter : public LogWriter {
  public:
   explicit WindowsLogWriter(HANDLE handle) : handle_(handle) {}
   ~WindowsLogWriter() override { CloseHandle(handle_); }
 
   size_t Write_Some(const char* bytes, size_t length) override {
-    DWORD chunk = length > (1u << 30) ? (1u << 30) : static_cast<DWORD>(length);
-    DWORD written = 0;
-    if (!WriteFile(handle_, bytes, chunk, &written, nullptr)) return 0;
-    return written;
+    size_t done = 0;
+    while (done < length) {
+      size_t left = length - done;
+      DWORD chunk = left > (1u << 30) ? (1u << 30) : static_cast<DWORD>(left);
+      DWORD written = 0;
+      if (!WriteFile(handle_, bytes + done, chunk, &written, nullptr)) break;
+      done += written;
+      if (written < chunk) break;
+    }
+    return done;
+  }
+  void Cut_To(uint64_t length) override {
+    LARGE_INTEGER at;
+    at.QuadPart = static_cast<LONGLONG>(length);
+    if (SetFilePointerEx(handle_, at, nullptr, FILE_BEGIN)) SetEndOfFile(handle_);
   }
 
  private:
@@ -81,10 +94,25 @@ Status Open_Regular_File(const std::string& name, void*& handle) {
 
 bool Identity_Of_Handle(void* handle, FileIdentity& id) {
   HANDLE h = static_cast<HANDLE>(handle);
+  if (h == INVALID_HANDLE_VALUE || h == nullptr || GetFileType(h) != FILE_TYPE_DISK) return false;
+  // The 64-bit volume serial and the 128-bit file index where the file
+  // system gives them (unique on ReFS too), else the older pair. A file
+  // system gives them for all its files or for none: two names on one
+  // volume are always told apart by the same call.
+  FILE_ID_INFO full;
+  if (GetFileInformationByHandleEx(h, FileIdInfo, &full, sizeof full)) {
+    static_assert(sizeof full.FileId.Identifier == 16, "a 128-bit file index");
+    id = FileIdentity{};
+    id.Volume = full.VolumeSerialNumber;
+    for (int i = 0; i < 8; ++i) {
+      id.Index |= uint64_t{full.FileId.Identifier[i]} << (8 * i);
+      id.Index_High |= uint64_t{full.FileId.Identifier[8 + i]} << (8 * i);
+    }
+    return true;
+  }
   BY_HANDLE_FILE_INFORMATION info;
-  if (h == INVALID_HANDLE_VALUE || h == nullptr || GetFileType(h) != FILE_TYPE_DISK ||
-      !GetFileInformationByHandle(h, &info))
-    return false;
+  if (!GetFileInformationByHandle(h, &info)) return false;
+  id = FileIdentity{};
   id.Volume = info.dwVolumeSerialNumber;
   id.Index = (uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
   return true;

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,30 @@ TEST_F(WindowsFilesTest, ReadsAtOffsetsFindingNamesIgnoringCase) {
   EXPECT_TRUE(files.Exists("Indiv2.Dat"));
   EXPECT_TRUE(files.Same_File("INDIV2.DAT", "./indiv2.dat"));
   EXPECT_FALSE(files.Exists("MARR2.DAT"));
+}
+
+TEST_F(WindowsFilesTest, AFileIsKnownByItsFullIndexWhereTheFileSystemGivesIt) {
+  dir.Write("INDIV2.DAT", "a");
+  dir.Write("MARR2.DAT", "b");
+  ASSERT_TRUE(CreateHardLinkW(L"link.dat", L"INDIV2.DAT", nullptr));
+  EXPECT_TRUE(files.Same_File("INDIV2.DAT", "LINK.DAT"));
+  EXPECT_FALSE(files.Same_File("INDIV2.DAT", "MARR2.DAT"));
+
+  void* h = nullptr;
+  ASSERT_TRUE(Open_Regular_File("INDIV2.DAT", h).Ok());
+  FileIdentity id;
+  EXPECT_TRUE(Identity_Of_Handle(h, id));
+  // (A file system without it, such as FAT, is known by the older pair.)
+  FILE_ID_INFO full;
+  if (GetFileInformationByHandleEx(static_cast<HANDLE>(h), FileIdInfo, &full, sizeof full)) {
+    EXPECT_EQ(id.Volume, full.VolumeSerialNumber);
+    uint64_t low = 0, high = 0;
+    memcpy(&low, full.FileId.Identifier, 8);
+    memcpy(&high, full.FileId.Identifier + 8, 8);
+    EXPECT_EQ(id.Index, low);
+    EXPECT_EQ(id.Index_High, high);
+  }
+  CloseHandle(static_cast<HANDLE>(h));
 }
 
 TEST_F(WindowsFilesTest, OpensWhatAnotherProgramHoldsOpenForWriting) {

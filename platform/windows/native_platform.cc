@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/clock.h"
 #include "platform/memory.h"
-#include "platform/windows/clock.h"
 #include "platform/windows/console.h"
 #include "platform/windows/files.h"
 #include "platform/windows/process.h"
@@ -14,7 +14,7 @@ struct NativePlatform::OwnedServices {
   WindowsConsole console;
   WindowsFileSystem files;
   HeapMemory memory;
-  WindowsClock clock;
+  SystemClock clock;
   WindowsProcessStarter processes{&console};
   Platform platform{files, memory, clock, console, console, processes};
 };
@@ -32,8 +32,8 @@ void NativePlatform::Protect_Names(const std::vector<std::string>& names) {
 Status NativePlatform::Start() {
   if (services_->console.Start()) return Status{};
   return Failure(Fault::Io,
-                 "this console cannot show the screen (it needs the console of Windows 10 or\n"
-                 "later, or Windows Terminal)");
+                 "this console cannot show the screen. In its Properties, untick \"Use legacy\n"
+                 "console\" (Windows 10 or later), or run Wirlo in Windows Terminal.");
 }
 
 void NativePlatform::Restore() { services_->console.Restore(); }
@@ -41,8 +41,8 @@ void NativePlatform::Restore() { services_->console.Restore(); }
 int NativePlatform::Exit_Status(int status) {
   // Closing the console ends the program as the end of input does; Ctrl-C,
   // Ctrl-Break, log-off and shutdown with the status of a program that
-  // Ctrl-C ended.
-  int sig = services_->console.Stop_Signal();
+  // Ctrl-C ended. The run's status names the first of them.
+  int sig = status > 128 ? status - 128 : 0;
   if (sig == 1) return 0;
   if (sig != 0) return static_cast<int>(0xC000013AU);
   return status;

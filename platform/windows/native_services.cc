@@ -1,15 +1,14 @@
+#include "platform/native_services.h"
+
 #include <windows.h>
-// The shell's declarations need windows.h before them.
-#include <shellapi.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <cwchar>
 
-#include "platform/native_services.h"
+#include "platform/command_line.h"
 #include "platform/wide_text.h"
-#include "platform/windows/clock.h"
 #include "platform/windows/files.h"
 #include "platform/windows/system_error.h"
 
@@ -31,13 +30,11 @@ std::string Narrow(const wchar_t* text) {
 
 std::vector<std::string> Program_Arguments(int argc, char** argv) {
   // The C library's argv is in the ANSI code page: split the wide command
-  // line instead, so that any folder name comes through.
-  int count = 0;
-  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (wide == nullptr) return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
-  std::vector<std::string> args;
-  for (int i = 1; i < count; ++i) args.push_back(Narrow(wide[i]));
-  LocalFree(wide);
+  // line instead, so that any folder name comes through. Split here, not by
+  // the shell's CommandLineToArgvW: a console program that loads the shell
+  // is sent no log-off or shutdown event.
+  std::vector<std::string> args = Split_Windows_Command_Line(Narrow(GetCommandLineW()));
+  args.erase(args.begin());
   return args;
 }
 
@@ -56,8 +53,6 @@ std::vector<std::string> Process_Environment() {
 std::unique_ptr<FileSystem> Native_File_System() {
   return std::unique_ptr<FileSystem>(new WindowsFileSystem);
 }
-
-std::unique_ptr<Clock> Native_Clock() { return std::unique_ptr<Clock>(new WindowsClock); }
 
 std::string Find_Dos_Name(const std::string& name) {
   // Windows finds names ignoring case by itself; the entry's own spelling
@@ -127,17 +122,6 @@ Status Check_Readable(const std::string& path) {
   return read;
 }
 
-bool Utc_Time(int64_t seconds, LocalTime& time) {
-  __time64_t when = static_cast<__time64_t>(seconds);
-  struct tm tm;
-  if (when != seconds || _gmtime64_s(&tm, &when) != 0) return false;
-  time.Year = tm.tm_year + 1900;
-  time.Month = tm.tm_mon + 1;
-  time.Day = tm.tm_mday;
-  time.Hour = tm.tm_hour;
-  time.Minute = tm.tm_min;
-  time.Second = tm.tm_sec;
-  return true;
-}
+std::string Home_Folder() { return ""; }
 
 }  // namespace wirlo

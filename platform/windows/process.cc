@@ -3,6 +3,9 @@
 #include <windows.h>
 
 #include "platform/command_line.h"
+#include "platform/dos_program.h"
+#include "platform/path_name.h"
+#include "platform/program_path.h"
 #include "platform/wide_text.h"
 #include "platform/windows/console.h"
 #include "platform/windows/files.h"
@@ -16,22 +19,53 @@ std::wstring Wide(const std::string& text) {
   return std::wstring(wide.begin(), wide.end());
 }
 
+// A regular file that is no DOS program, which 64-bit Windows cannot start
+// (and Wine would hand to a DOS emulator that may not be there).
+bool Startable(const std::string& path) {
+  void* opened;
+  if (!Open_Regular_File(path, opened).Ok()) return false;
+  HANDLE file = static_cast<HANDLE>(opened);
+  const bool dos = Is_Dos_Program([file](uint64_t offset, uint8_t* buffer, size_t size) -> size_t {
+    OVERLAPPED at = {};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD got = 0;
+    if (!ReadFile(file, buffer, static_cast<DWORD>(size), &got, &at)) return 0;
+    return got;
+  });
+  CloseHandle(file);
+  return !dos;
+}
+
 }  // namespace
 
-int WindowsProcessStarter::Run_Program(const std::string& dos_name,
-                                       const std::vector<std::string>& argv) {
+ProgramExit WindowsProcessStarter::Run_Program(const std::string& dos_name,
+                                               const std::vector<std::string>& argv) {
   // Only a program in the current folder: a name with a path is refused.
-  if (dos_name.empty() || dos_name.find_first_of("/\\:") != std::string::npos) return -1;
-  void* file;
-  if (!Open_Regular_File(dos_name, file).Ok()) return -1;
-  CloseHandle(static_cast<HANDLE>(file));
-  std::wstring name = Wide(dos_name);
+  if (dos_name.empty() || dos_name.find_first_of("/\\:") != std::string::npos) return ProgramExit{};
+  return Start_And_Wait(dos_name, argv.empty() ? std::vector<std::string>{dos_name} : argv);
+}
+
+ProgramExit WindowsProcessStarter::Run_Installed_Program(const std::string& name,
+                                                         const std::vector<std::string>& argv) {
+  if (name.empty() || name.find_first_of("/\\:") != std::string::npos) return ProgramExit{};
+  const std::string self = program_path_.empty() ? Program_Path(nullptr) : program_path_;
+  // Only a program path that names a folder: never one found along PATH.
+  const size_t name_start = File_Name_Start(self);
+  if (name_start == 0) return ProgramExit{};
+  return Start_And_Wait(self.substr(0, name_start) + name + ".exe",
+                        argv.empty() ? std::vector<std::string>{name} : argv);
+}
+
+ProgramExit WindowsProcessStarter::Start_And_Wait(const std::string& path,
+                                                  const std::vector<std::string>& argv) {
+  if (!Startable(path)) return ProgramExit{};
+  std::wstring name = Wide(path);
   wchar_t full[MAX_PATH * 4];
   DWORD length = GetFullPathNameW(name.c_str(), MAX_PATH * 4, full, nullptr);
-  if (length == 0 || length >= MAX_PATH * 4) return -1;
+  if (length == 0 || length >= MAX_PATH * 4) return ProgramExit{};
 
-  std::wstring line =
-      Wide(Windows_Command_Line(argv.empty() ? std::vector<std::string>{dos_name} : argv));
+  std::wstring line = Wide(Windows_Command_Line(argv));
   std::vector<wchar_t> command(line.begin(), line.end());
   command.push_back(L'\0');
   STARTUPINFOW startup = {};
@@ -40,10 +74,10 @@ int WindowsProcessStarter::Run_Program(const std::string& dos_name,
 
   if (console_) console_->Suspend_For_Child();
   // The standard handles are inherited; the database files are not.
-  bool started = CreateProcessW(full, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                &startup, &child) != 0;
-  int result = -1;
-  if (started) {
+  ProgramExit result;
+  result.Started = CreateProcessW(full, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                  &startup, &child) != 0;
+  if (result.Started) {
     HANDLE stop = console_ ? static_cast<HANDLE>(console_->Stop_Event()) : nullptr;
     HANDLE waits[2] = {child.hProcess, stop};
     for (;;) {
@@ -58,8 +92,9 @@ int WindowsProcessStarter::Run_Program(const std::string& dos_name,
       break;
     }
     DWORD code = 0;
+    result.Status = -1;  // its end could not be seen
     if (GetExitCodeProcess(child.hProcess, &code) && code != STILL_ACTIVE)
-      result = static_cast<int>(code);
+      result.Status = static_cast<int>(code);
     CloseHandle(child.hThread);
     CloseHandle(child.hProcess);
   }

@@ -265,28 +265,83 @@ TEST(HostileSurroundingsTest, AClosedStandardInputIsTheEndOfInput) {
   EXPECT_TRUE(Terminal_Given_Back(s, box));
 }
 
-TEST(HostileSurroundingsTest, AViewerThatIgnoresSignalsIsPassedThemThenKilled) {
+// Logging, the RIN 12 summary up to its photo, and the viewer started: a
+// script that writes its process number and sleeps, ignoring the signals
+// traps names. The viewer's number is returned.
+pid_t Start_Viewer(PtySession& s, const WirloSandbox& box, const std::string& traps) {
+  box.Write_Script("PHOTO.DRV", "#!/bin/sh\nulimit -c 0\ntrap '' " + traps +
+                                    "\necho $$ > viewer.pid\nexec sleep 60\n");
+  pid_t viewer = 0;
+  EXPECT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
+  EXPECT_TRUE(Dismiss(s, "Enter LOG name", "run.log\r"));
+  EXPECT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+  EXPECT_TRUE(Answer(s, Nolog_Prompt, "rin"));
+  EXPECT_TRUE(Answer(s, Rin_Prompt, "12"));
+  EXPECT_TRUE(Dismiss(s, "View Photo?", "y"));
+  EXPECT_TRUE(s.Wait_Until([&] {
+    viewer = atoi(box.Read("viewer.pid").c_str());
+    return viewer > 0;
+  }));
+  return viewer;
+}
+
+// The terminal's own Ctrl-C and Ctrl-\ go to the viewer, as one of the
+// terminal's foreground group, and end only it.
+TEST(HostileSurroundingsTest, TheTerminalsCtrlCWhileTheViewerRunsEndsOnlyTheViewer) {
+  for (const char* key : {"\x03", "\x1c"}) {
+    SCOPED_TRACE(key[0] == 3 ? "Ctrl-C" : "Ctrl-\\");
+    WirloSandbox box(Photo_Settings);
+    PtySession s;
+    WIRLO_START_OR_SKIP(s, box.Options());
+    pid_t viewer = Start_Viewer(s, box, "TERM");
+    ASSERT_GT(viewer, 0);
+    s.Send(key);
+    ASSERT_TRUE(Dismiss(s, " Displayed!")) << s.Screen_Text();
+    EXPECT_EQ(kill(viewer, 0), -1);
+    ASSERT_TRUE(Answer(s, Rin_Prompt, "x"));
+    ASSERT_TRUE(Quit(s, Nolog_Prompt));
+    EXPECT_NE(box.Read("run.log").find("RIN: 12"), std::string::npos);
+  }
+}
+
+// A stop signal sent to Wirlo while the viewer runs is passed to it (SIGHUP
+// as itself, the others as SIGTERM); a viewer that outlives it by a second
+// is killed. Both are gone within two seconds, and Wirlo ends as that
+// signal ends it, the log complete.
+TEST(HostileSurroundingsTest, AStopSentWhileTheViewerRunsEndsBoth) {
+  // The log of a run that goes on after the viewer.
+  std::string whole;
+  {
+    WirloSandbox box(Photo_Settings);
+    PtySession s;
+    WIRLO_START_OR_SKIP(s, box.Options());
+    pid_t viewer = Start_Viewer(s, box, "INT");
+    ASSERT_GT(viewer, 0);
+    kill(viewer, SIGTERM);
+    ASSERT_TRUE(Dismiss(s, " Displayed!")) << s.Screen_Text();
+    ASSERT_TRUE(Answer(s, Rin_Prompt, "x"));
+    ASSERT_TRUE(Quit(s, Nolog_Prompt));
+    whole = Log_Body(box.Read("run.log"));
+  }
   struct Case {
     int sig;
-    bool exits;
-  } cases[] = {{SIGTERM, false}, {SIGHUP, true}};
+    const char* traps;  // the signals the viewer ignores
+    bool exits;         // a hang-up ends as the end of input does, status 0
+  } cases[] = {
+      {SIGINT, "INT QUIT", false},
+      {SIGQUIT, "INT QUIT", false},
+      {SIGTERM, "TERM HUP", false},
+      {SIGHUP, "TERM HUP", true},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(strsignal(c.sig));
     WirloSandbox box(Photo_Settings);
-    box.Write_Script("PHOTO.DRV",
-                     "#!/bin/sh\ntrap '' TERM HUP\necho $$ > viewer.pid\nexec sleep 60\n");
     PtySession s;
     WIRLO_START_OR_SKIP(s, box.Options());
-    ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "rin"));
-    ASSERT_TRUE(Answer(s, Rin_Prompt, "12"));
-    ASSERT_TRUE(Dismiss(s, "View Photo?", "y"));
-    pid_t viewer = 0;
-    ASSERT_TRUE(s.Wait_Until([&] {
-      viewer = atoi(box.Read("viewer.pid").c_str());
-      return viewer > 0;
-    }));
+    pid_t viewer = Start_Viewer(s, box, c.traps);
+    ASSERT_GT(viewer, 0);
     s.Kill(c.sig);
-    PtyExit e = s.Wait_Exit(5000);
+    PtyExit e = s.Wait_Exit(2000);
     ASSERT_FALSE(e.timed_out);
     if (c.exits) {
       EXPECT_TRUE(e.exited);
@@ -300,6 +355,63 @@ TEST(HostileSurroundingsTest, AViewerThatIgnoresSignalsIsPassedThemThenKilled) {
     EXPECT_EQ(errno, ESRCH);
     EXPECT_FALSE(s.Alternate_Screen());
     EXPECT_TRUE(s.Cursor_Visible());
+    EXPECT_EQ(Log_Body(box.Read("run.log")), whole);
+  }
+}
+
+// A log on a file system that fills up, here through a file-size limit
+// (EFBIG, as a full disk gives ENOSPC): the first failed write shows one
+// popup and stops logging, the file is cut back to its last whole line,
+// and the report and the program go on. LOG with a new name logs again.
+// A write that starts at the limit also raises SIGXFSZ, which must not
+// end the program.
+TEST(HostileSurroundingsTest, ALogThatFillsTheDiskEndsOnAWholeLineAndStops) {
+  auto export_rins = [](PtySession& s, const std::string& log_name) {
+    ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
+    ASSERT_TRUE(Dismiss(s, "Enter LOG name", log_name + "\r"));
+    ASSERT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+    ASSERT_TRUE(Answer(s, Nolog_Prompt, "export"));
+    ASSERT_TRUE(Answer(s, Export_Prompt, "rin"));
+  };
+  std::string whole;  // the export's log where there is room
+  {
+    WirloSandbox box;
+    PtySession s;
+    WIRLO_START_OR_SKIP(s, box.Options());
+    ASSERT_NO_FATAL_FAILURE(export_rins(s, "whole.log"));
+    ASSERT_TRUE(Dismiss(s, "Done!"));
+    ASSERT_TRUE(Answer(s, Export_Prompt, "x"));
+    ASSERT_TRUE(Quit(s, Nolog_Prompt));
+    whole = Log_Body(box.Read("whole.log"));
+  }
+  // The two header lines of full.log take 106 bytes.
+  for (long limit : {3000L, 106L}) {
+    SCOPED_TRACE(limit);
+    ASSERT_GT(whole.size(), static_cast<size_t>(limit));
+    WirloSandbox box;
+    PtyOptions o = box.Options();
+    o.file_size_limit = limit;
+    PtySession s;
+    WIRLO_START_OR_SKIP(s, o);
+    ASSERT_NO_FATAL_FAILURE(export_rins(s, "full.log"));
+    ASSERT_TRUE(Dismiss(s, "Error writing: full.log"));
+    // The report's own end comes back from under the popup.
+    ASSERT_TRUE(Dismiss(s, "Done!"));
+    ASSERT_TRUE(Answer(s, Export_Prompt, "x"));
+    // Logging is off, and no other popup comes: the prompt offers LOG.
+    ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
+    ASSERT_TRUE(Dismiss(s, "Enter LOG name", "more.log\r"));
+    ASSERT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+    ASSERT_TRUE(Answer(s, Nolog_Prompt, "nolog"));
+    ASSERT_TRUE(Dismiss(s, "Logging Disabled"));
+    ASSERT_TRUE(Quit(s, Main_Prompt_Plain));
+    std::string log = box.Read("full.log");
+    ASSERT_GE(log.size(), 106u);
+    EXPECT_LE(log.size(), static_cast<size_t>(limit));
+    EXPECT_EQ(log.back(), '\n');
+    std::string body = Log_Body(log);
+    EXPECT_EQ(whole.compare(0, body.size(), body), 0) << body;
+    EXPECT_EQ(box.Read("more.log").find(" DOS paf LOG: more.log initialized "), 0u);
   }
 }
 

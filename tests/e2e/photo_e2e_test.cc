@@ -1,5 +1,6 @@
-// The sample's pictures through Wirlo and its shipped viewer (PHOTO.DRV in
-// the sample folder) on the pseudo terminal, in every way the viewer draws.
+// Which viewer shows a photo, and the sample's pictures through Wirlo and
+// its shipped viewer (beside the program, the sample has no PHOTO.DRV) on
+// the pseudo terminal, in every way the viewer draws.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +23,51 @@ const SamplePhoto Sample_Photos[] = {
     {"rin", "43", "RIN43.BMP"}, {"rin", "50", "RIN50.GIF"}, {"mrin", "4", "MRIN4.GIF"},
     {"mrin", "6", "MRIN6.GIF"}, {"mrin", "7", "MRIN7.BMP"}, {"mrin", "20", "MRIN20.GIF"},
 };
+
+// The folder's PHOTO.DRV first; the viewer beside the program when there is
+// none or it cannot start here (a DOS program); with neither, the summary
+// goes on as if the picture had been shown.
+TEST(PhotoEndToEnd, TheFoldersViewerElseTheOneBesideTheProgram) {
+  // A stand-in that records the name it runs as and its arguments.
+  const std::string stand_in =
+      "#!/bin/sh\nprintf '%s %s %s\\n' \"$(basename \"$0\")\" \"$1\" \"$#\" >> viewed.txt\n";
+  std::string dos_program(512, '\0');
+  dos_program[0] = 'M';
+  dos_program[1] = 'Z';
+  dos_program[0x3C] = '\x40';
+  struct Case {
+    const char* name;
+    const char* photo_drv;  // "script", "dos" or "" for none
+    bool installed;         // a stand-in beside the program, else none
+    const char* viewed;
+  } cases[] = {
+      {"PHOTO.DRV wins", "script", true, "PHOTO.DRV ~RIN12.GIF 1\n"},
+      {"no PHOTO.DRV", "", true, "wirlo-photo ~RIN12.GIF 1\n"},
+      {"a DOS PHOTO.DRV", "dos", true, "wirlo-photo ~RIN12.GIF 1\n"},
+      {"no viewer at all", "", false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WirloSandbox box("---y--yy,");
+    box.Remove(Installed_Viewer);
+    if (c.installed) box.Write_Script(Installed_Viewer, stand_in);
+    if (std::string(c.photo_drv) == "script") box.Write_Script("PHOTO.DRV", stand_in);
+    if (std::string(c.photo_drv) == "dos") box.Write_Script("PHOTO.DRV", dos_program);
+    PtySession s;
+    WIRLO_START_OR_SKIP(s, box.Options());
+    ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "rin"));
+    ASSERT_TRUE(Answer(s, Rin_Prompt, "12"));
+    ASSERT_TRUE(Dismiss(s, "View Photo?", "y"));
+    ASSERT_TRUE(Wait_Popup(s, " Displayed!")) << s.Screen_Text();
+    EXPECT_EQ(box.Read("viewed.txt"), c.viewed);
+    // Today's screen whichever ran: the banner painted again, no message.
+    EXPECT_EQ(s.Row_Trimmed(2).substr(0, 4 + Banner_Start.size()), " \u2502" + Banner_Start);
+    EXPECT_EQ(s.Screen_Text().find("No Photo"), std::string::npos) << s.Screen_Text();
+    s.Send("\r");
+    ASSERT_TRUE(Answer(s, Rin_Prompt, "x"));
+    ASSERT_TRUE(Quit(s));
+  }
+}
 
 TEST(PhotoEndToEnd, EverySamplePictureShowsAndWirloComesBackClean) {
   struct Case {

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -114,6 +115,11 @@ bool PtySession::Start(const PtyOptions& options) {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (options.file_size_limit > 0) {
+      struct rlimit limit;
+      limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(options.file_size_limit);
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+    }
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
@@ -268,6 +274,11 @@ void PtySession::Kill(int sig) {
   if (pid_ > 0 && !reaped_) kill(pid_, sig);
 }
 
+void PtySession::Hang_Up() {
+  if (master_ >= 0) close(master_);
+  master_ = -1;
+}
+
 bool PtySession::Hold_Output(bool held) {
   if (master_ < 0) return false;
   const char* name = ptsname(master_);
@@ -277,6 +288,14 @@ bool PtySession::Hold_Output(bool held) {
   bool done = tcflow(slave, held ? TCOOFF : TCOON) == 0;
   close(slave);
   return done;
+}
+
+bool PtySession::Has_Ended() {
+  if (reaped_) return true;
+  siginfo_t info;
+  info.si_pid = 0;
+  return waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+         info.si_pid == pid_;
 }
 
 PtyExit PtySession::Wait_Exit(int timeout_ms) { return Wait_Exit_Reading(timeout_ms, true); }

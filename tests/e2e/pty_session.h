@@ -45,6 +45,9 @@ struct PtyOptions {
   std::vector<std::string> environment;  // "NAME=value"; empty: Default_Environment()
   int columns = 80;
   int rows = 25;
+  // The largest file the program may write, in bytes (RLIMIT_FSIZE); 0
+  // leaves the limit as it is.
+  long file_size_limit = 0;
 };
 
 struct PtyExit {
@@ -107,6 +110,12 @@ class PtySession {
   // Changes the terminal's size (the program gets SIGWINCH).
   void Resize(int columns, int rows);
   void Kill(int signal);
+  // Closes the terminal as a closed window does: the master side goes, the
+  // program gets SIGHUP and its reads and writes fail. Nothing is read or
+  // typed after this.
+  void Hang_Up();
+  // True once the program has ended; Wait_Exit still tells how.
+  bool Has_Ended();
   // Waits for the program to end, reading its output meanwhile.
   PtyExit Wait_Exit(int timeout_ms = Default_Timeout_Ms);
   // Waits for the program to end without reading anything it writes.

@@ -262,9 +262,8 @@ void Write_Hostile_Database(const WirloSandbox& box) {
 
 TEST(ReadOnlyTest, NoControlByteFromTheDataReachesTheTerminal) {
   WirloSandbox box;
-  for (const char* photo :
-       {"RIN1.GIF", "RIN7.GIF", "RIN7.BMP", "RIN12.GIF", "RIN43.BMP", "RIN50.GIF", "MRIN4.GIF",
-        "MRIN6.GIF", "MRIN7.BMP", "MRIN20.GIF", "PHOTO.DRV"})
+  for (const char* photo : {"RIN1.GIF", "RIN7.GIF", "RIN7.BMP", "RIN12.GIF", "RIN43.BMP",
+                            "RIN50.GIF", "MRIN4.GIF", "MRIN6.GIF", "MRIN7.BMP", "MRIN20.GIF"})
     box.Remove(photo);
   Write_Hostile_Database(box);
   std::map<std::string, std::string> paf;

@@ -2,6 +2,7 @@
 // shows and, with LOG on, what the log receives, against the same readers
 // run in-process.
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -286,6 +287,94 @@ TEST(ExportsTest, ExportsLandInTheLogByteForByte) {
     std::string expected = with_tabs;
     std::replace(expected.begin(), expected.end(), '\t', c.delimiter);
     EXPECT_EQ(Log_Body(box.Read("export.txt")), expected);
+  }
+}
+
+// What iconv -f CP437 -t UTF-8 makes of the bytes.
+std::string Iconv_From_Cp437(const std::string& cp437) {
+  iconv_t convert = iconv_open("UTF-8", "CP437");
+  if (convert == reinterpret_cast<iconv_t>(-1)) return "(no iconv for CP437)";
+  std::string in = cp437, out(cp437.size() * 4, '\0');
+  char* from = &in[0];
+  char* to = &out[0];
+  size_t left = in.size(), room = out.size();
+  size_t done = iconv(convert, &from, &left, &to, &room);
+  iconv_close(convert);
+  if (done == static_cast<size_t>(-1)) return "(iconv failed)";
+  out.resize(out.size() - room);
+  return out;
+}
+
+// The log in either encoding, chosen by the settings file's option or the
+// command line, which wins: the header with the name typed (müller.log), a
+// RIN summary with ü and ½, the exports with their delimiter. The UTF-8 log
+// is the code page 437 one as iconv converts it; without an option the log
+// is the code page 437 one of old.
+TEST(LogEncodingTest, TheOptionAndTheSettingsFileChooseTheLogsEncoding) {
+  std::string exports = Read_File(WIRLO_SOURCE_DIR "/tests/e2e/sample_export_tab.txt");
+  ASSERT_FALSE(exports.empty());
+  struct Case {
+    const char* name;
+    const char* settings;
+    std::vector<std::string> args;
+    bool utf8;
+    char delimiter;
+  } cases[] = {
+      {"nine characters, no option", "---y--yy,", {}, false, ','},
+      {"the settings file", "---y--yy,\nlog-encoding=utf-8\n", {}, true, ','},
+      {"the settings file with DOS line ends",
+       "---y--yy\t\r\nlog-encoding=utf-8\r\n",
+       {},
+       true,
+       '\t'},
+      {"the command line", "---y--yy,", {"--log-encoding=utf-8"}, true, ','},
+      {"the command line wins",
+       "---y--yy,\nlog-encoding=utf-8\n",
+       {"--log-encoding=cp437"},
+       false,
+       ','},
+      {"the command line wins the other way",
+       "---y--yy,\nlog-encoding=cp437\n",
+       {"--log-encoding", "utf-8"},
+       true,
+       ','},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WirloSandbox box(c.settings);
+    PtyOptions options = box.Options();
+    options.argv.insert(options.argv.end(), c.args.begin(), c.args.end());
+    PtySession s;
+    WIRLO_START_OR_SKIP(s, options);
+    ASSERT_TRUE(Start_Log(s, "m\u00FCller.log"));  // typed in UTF-8, kept in code page 437
+    ASSERT_TRUE(Answer(s, Nolog_Prompt, "rin"));
+    ASSERT_TRUE(Answer(s, Rin_Prompt, "12"));
+    ASSERT_TRUE(Dismiss(s, "View Photo?", "n"));
+    ASSERT_TRUE(Dismiss(s, " Displayed!"));
+    ASSERT_TRUE(Answer(s, Rin_Prompt, "x"));
+    ASSERT_TRUE(Answer(s, Nolog_Prompt, "export"));
+    ASSERT_TRUE(Answer(s, Export_Prompt, "rin"));
+    ASSERT_TRUE(Dismiss(s, "Done!"));
+    ASSERT_TRUE(Answer(s, Export_Prompt, "mrin"));
+    ASSERT_TRUE(Dismiss(s, "Done!"));
+    ASSERT_TRUE(Answer(s, Export_Prompt, "x"));
+    ASSERT_TRUE(Quit(s, Nolog_Prompt));
+
+    const std::string log = box.Read("m\u00FCller.log");  // the file's name in UTF-8
+    auto in_log = [&](const std::string& cp437) {
+      return c.utf8 ? Iconv_From_Cp437(cp437) : cp437;
+    };
+    EXPECT_EQ(log.find(in_log(" DOS paf LOG: m\x81ller.log initialized ")), 0u) << log;
+    EXPECT_NE(log.find(in_log("RIN: 12    Heinrich Henry M\x81ller")), std::string::npos);
+    EXPECT_NE(log.find(in_log(" {\xAB} William George Miller {15}")), std::string::npos);
+    std::string exported = exports;
+    std::replace(exported.begin(), exported.end(), '\t', c.delimiter);
+    EXPECT_TRUE(Ends_With(log, in_log(exported)));
+    const std::string d(1, c.delimiter);
+    EXPECT_NE(log.find(in_log("\n12" + d + "Heinrich Henry M\x81ller" + d + "4" + d)),
+              std::string::npos);
+    // Not a byte of the other encoding.
+    EXPECT_EQ(log.find(c.utf8 ? "M\x81ller" : "M\u00FCller"), std::string::npos);
   }
 }
 

@@ -136,6 +136,35 @@ TEST(LogCommandTest, LogsTheTestLinesByteForByte) {
             "This one goes to both (default)\n");
 }
 
+// NO_COLOR set: the screen in the terminal's own colours, popups included;
+// the only attributes sent are bold and its end, for the popups' frames.
+TEST(StartUpE2ETest, NoColorLeavesTheTerminalsOwnColours) {
+  WirloSandbox box;
+  PtyOptions options = box.Options();
+  options.environment.push_back("NO_COLOR=1");
+  options.environment.push_back("COLORTERM=truecolor");
+  PtySession s;
+  WIRLO_START_OR_SKIP(s, options);
+  ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
+  ASSERT_TRUE(Wait_Popup(s, "Enter LOG name")) << s.Screen_Text();
+  for (int row : {1, 2, 4, 11, 12, 13, 25})
+    for (int column : {1, 2, 19, 20, 40, 80}) {
+      EXPECT_EQ(s.Foreground(row, column), 16) << row << "," << column;
+      EXPECT_EQ(s.Background(row, column), 16) << row << "," << column;
+    }
+  const std::string& out = s.Raw_Output();
+  for (size_t at = out.find("\x1b["); at != std::string::npos; at = out.find("\x1b[", at + 1)) {
+    size_t end = out.find_first_not_of("0123456789;?", at + 2);
+    if (end == std::string::npos || out[end] != 'm') continue;
+    const std::string sgr = out.substr(at + 2, end - at - 2);
+    EXPECT_TRUE(sgr == "0" || sgr == "1" || sgr == "22") << "SGR " << sgr;
+  }
+  EXPECT_NE(out.find("\x1b[1m\u2552\u2561Enter LOG name"), std::string::npos);
+  s.Send("nc.log\r");
+  ASSERT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+  ASSERT_TRUE(Quit(s, Nolog_Prompt));
+}
+
 TEST(LogCommandTest, RefusesTheDatabaseFilesAndAnUnusableName) {
   struct Case {
     const char* name;
@@ -233,12 +262,17 @@ TEST(CommandLineTest, HelpVersionAndBadArgumentsAnswerWithoutTheScreen) {
     int code;
     const char* starts;
   } cases[] = {
-      {"help", {"--help"}, 0, "Usage: wirlo [FOLDER]\r\n"},
+      {"help", {"--help"}, 0, "Usage: wirlo [OPTION]... [FOLDER]\r\n"},
       {"version", {"--version"}, 0, "wirlo (Wirlo) " WIRLO_VERSION "\r\n"},
       {"unknown option",
        {"-x"},
        2,
-       "wirlo: unknown option -x (usage: wirlo [--help] [--version] [FOLDER])\r\n"},
+       "wirlo: unknown option -x (usage: wirlo [--help] [--version] "
+       "[--log-encoding=utf-8|cp437] [FOLDER])\r\n"},
+      {"unknown log encoding",
+       {"--log-encoding=latin1"},
+       2,
+       "wirlo: the log encoding is utf-8 or cp437, not \"latin1\" (usage: "},
       {"two folders", {".", "."}, 2, "wirlo: only one database folder can be given ("},
       {"a folder that is not there",
        {"nowhere"},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -71,6 +72,69 @@ TEST(WaysOutTest, EachLeavesTheModesAsFoundAndTheLogComplete) {
   }
 }
 
+// Once the shutdown has begun, further stop signals neither end the process
+// early nor change its status: the first cause decides. Closing a terminal
+// window hangs the terminal up and the shell passes a SIGHUP on as well;
+// SIGHUPs sent without pause from varied moments on reach every step of
+// the shutdown, which takes well under a millisecond.
+TEST(WaysOutTest, StopSignalsDuringTheShutdownLeaveTheFirstCause) {
+  struct Case {
+    const char* name;
+    std::function<void(PtySession&)> begin;
+    int then;  // sent until the program has ended
+    std::vector<int> delays_us;
+    int ended_by;  // 0: exit status 0
+  } cases[] = {
+      {"hang-up, then SIGHUPs",
+       [](PtySession& s) { s.Hang_Up(); },
+       SIGHUP,
+       {0, 0, 20, 40, 60, 80, 100, 150, 200, 300},
+       0},
+      {"SIGTERM, then SIGHUPs",
+       [](PtySession& s) { s.Kill(SIGTERM); },
+       SIGHUP,
+       {0, 50, 200},
+       SIGTERM},
+      {"X, then SIGTERMs at the goodbye",
+       [](PtySession& s) {
+         s.Send(" ");
+         ASSERT_TRUE(Dismiss(s, "Prompt?", "n"));
+         ASSERT_TRUE(Dismiss(s, "You Did NOT Press Y"));
+         ASSERT_TRUE(Answer(s, Nolog_Prompt, "x"));
+         ASSERT_TRUE(s.Wait_For_Text("See Ya!"));
+       },
+       SIGTERM,
+       {0},
+       0},
+  };
+  for (const Case& c : cases) {
+    for (int delay_us : c.delays_us) {
+      SCOPED_TRACE(std::string(c.name) + " after " + std::to_string(delay_us) + " us");
+      WirloSandbox box;
+      PtySession s;
+      WIRLO_START_OR_SKIP(s, box.Options());
+      ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
+      ASSERT_TRUE(Dismiss(s, "Enter LOG name", "run.log\r"));
+      ASSERT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+      ASSERT_TRUE(Answer(s, Nolog_Prompt, "test"));
+      ASSERT_TRUE(s.Wait_For_Text("This one goes to both (default)")) << s.Screen_Text();
+      ASSERT_NO_FATAL_FAILURE(c.begin(s));
+      if (delay_us > 0) usleep(delay_us);
+      for (int i = 0; i < 100000 && !s.Has_Ended(); ++i) s.Kill(c.then);
+      PtyExit e = s.Wait_Exit_Unread(3000);
+      ASSERT_FALSE(e.timed_out);
+      if (c.ended_by == 0) {
+        EXPECT_TRUE(e.exited) << "ended by signal " << e.signal;
+        EXPECT_EQ(e.code, 0);
+      } else {
+        EXPECT_TRUE(e.signalled);
+        EXPECT_EQ(e.signal, c.ended_by);
+      }
+      EXPECT_EQ(Log_Body(box.Read("run.log")), Test_Log_Lines);
+    }
+  }
+}
+
 // Keys from a pipe, the screen into a file: read in order, none discarded,
 // and the end of the pipe ends the program as X does.
 TEST(WaysOutTest, KeysFromAPipeAreReadInOrderAndEndOfInputEnds) {
@@ -104,8 +168,9 @@ TEST(WaysOutTest, KeysFromAPipeAreReadInOrderAndEndOfInputEnds) {
   }
 }
 
-// A viewer that fails, or none at all: nothing is reported, the screen is
-// painted again and the summary ends as usual.
+// A viewer that fails, or none at all (no PHOTO.DRV that starts and none
+// beside the program): nothing is reported, the screen is painted again and
+// the summary ends as usual.
 TEST(WaysOutTest, AFailingViewerLeavesTheProgramGoingOn) {
   struct Case {
     const char* name;
@@ -116,10 +181,10 @@ TEST(WaysOutTest, AFailingViewerLeavesTheProgramGoingOn) {
          box.Write_Script("PHOTO.DRV",
                           "#!/bin/sh\nprintf '\\033[2J\\033[Hviewer scribble\\n'\nexit 1\n");
        }},
-      {"no viewer", [](const WirloSandbox& box) { box.Remove("PHOTO.DRV"); }},
+      {"no viewer", [](const WirloSandbox& box) { box.Remove(Installed_Viewer); }},
       {"viewer not executable",
        [](const WirloSandbox& box) {
-         box.Remove("PHOTO.DRV");
+         box.Remove(Installed_Viewer);
          box.Write("PHOTO.DRV", "not a program\n");
        }},
   };

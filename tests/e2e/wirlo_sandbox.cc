@@ -52,9 +52,11 @@ WirloSandbox::WirloSandbox(const std::string& settings) {
   }
   closedir(d);
   // A hard link costs nothing; /proc/self/exe names the link, so the
-  // program looks for its settings here.
+  // program looks for its settings and its viewer here.
   if (link(Wirlo_Binary().c_str(), Program().c_str()) != 0)
     Copy_File(Wirlo_Binary(), Program(), 0755);
+  if (link(WIRLO_PHOTO_BINARY, File(Installed_Viewer).c_str()) != 0)
+    Copy_File(WIRLO_PHOTO_BINARY, File(Installed_Viewer), 0755);
   if (!settings.empty()) Write("wirlo.PRM", settings);
 }
 

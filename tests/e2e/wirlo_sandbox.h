@@ -1,7 +1,8 @@
 // A place for one end-to-end run of wirlo: a temp folder holding a copy of
-// the sample database (the four PAF files, the photos, PHOTO.DRV) and the
-// program itself, so the settings file wirlo.PRM can lie beside it. Plus the
-// waits that tests use to type only once the program asks.
+// the sample database (the four PAF files, the photos) and the program
+// itself with the photo viewer beside it, as installed, so the settings file
+// wirlo.PRM can lie beside it. Plus the waits that tests use to type only
+// once the program asks.
 #ifndef WIRLO_TESTS_E2E_WIRLO_SANDBOX_H_
 #define WIRLO_TESTS_E2E_WIRLO_SANDBOX_H_
 
@@ -21,6 +22,10 @@ namespace wirlo {
 // The folder the build writes the sample database into.
 std::string Sample_Database_Dir();
 
+// The name of the viewer beside the program, which it runs when the folder
+// has no PHOTO.DRV that starts.
+constexpr const char* Installed_Viewer = "wirlo-photo";
+
 // The banner line's first words, naming the release.
 const std::string Banner_Start = "Wirlo " WIRLO_RELEASE;
 
@@ -39,8 +44,8 @@ constexpr const char* Quiet_Settings = "------yy,";
 
 class WirloSandbox {
  public:
-  // Copies the sample database and the program; with_settings writes
-  // wirlo.PRM beside the copy ("" writes none).
+  // Copies the sample database, the program and the viewer beside it;
+  // settings are written as wirlo.PRM beside the copy ("" writes none).
   explicit WirloSandbox(const std::string& settings = Quiet_Settings);
 
   const std::string& Path() const { return dir_.Path(); }
