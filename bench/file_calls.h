@@ -32,6 +32,9 @@ struct FileCalls {
   std::vector<FileCall> Calls;
   uint64_t Log_Bytes = 0;  // line bytes and line feeds written to the log
   uint64_t Log_Flushes = 0;
+  // Files the workload opened that the set-up before it had not: the file
+  // layer checks each once, with a few stat calls.
+  uint64_t First_Opened = 0;
 
   // Calls of one kind on one file (by DOS name); opens that failed are
   // counted apart.

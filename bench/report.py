@@ -15,8 +15,10 @@ BEGIN = "<!-- figures begin -->"
 END = "<!-- figures end -->"
 GEDCOM_BEGIN = "<!-- gedcom figures begin -->"
 GEDCOM_END = "<!-- gedcom figures end -->"
+PHOTO_BEGIN = "<!-- photo figures begin -->"
+PHOTO_END = "<!-- photo figures end -->"
 FILE_CALLS = ("openat", "pread64", "close")
-STAT_CALLS = ("newfstatat", "fstat", "statx", "lstat", "stat")
+STAT_CALLS = ("newfstatat", "fstat", "statx", "lstat", "stat", "fstatat64")
 
 
 def read(path):
@@ -43,31 +45,36 @@ def machine():
     return model, cpus, " ".join(load)
 
 
-def bench_times(results, aggregate="median"):
-    """{(kind, workload): (ms, counters)} from the Google Benchmark JSON: the
-    median or the fastest ("min") repetition."""
-    data = json.loads(read(os.path.join(results, "bench.json")) or "{}")
-    times = {}
-    plain = {}
-    for b in data.get("benchmarks", []):
-        parts = b["name"].split("/")
-        if len(parts) < 2:
+def median(values):
+    values = sorted(values)
+    n = len(values)
+    if n == 0:
+        return None
+    return values[n // 2] if n % 2 else (values[n // 2 - 1] + values[n // 2]) / 2
+
+
+def rounds(path, columns):
+    """{name: {round: [values]}} of a rounds table: round, name, then the
+    given number of millisecond columns."""
+    table = {}
+    for line in (read(path) or "").splitlines():
+        fields = line.split("\t")
+        if len(fields) != 2 + columns:
             continue
-        key = (parts[0], parts[1])
-        scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
-        if b.get("error_occurred"):
-            times[key] = (None, b.get("error_message", "error"))
-            continue
-        value = b["real_time"] * scale
-        if b.get("aggregate_name") == aggregate:
-            times[key] = (value, b)
-        elif b.get("run_type") == "iteration":
-            plain.setdefault(key, []).append(value)
-    for key, values in plain.items():
-        if key not in times:
-            values.sort()
-            times[key] = (values[len(values) // 2], None)
-    return times
+        table.setdefault(fields[1], {})[fields[0]] = [float(f) for f in fields[2:]]
+    return table
+
+
+def per_round(table, top, bottom, how=lambda a, b: a / b):
+    """The median over the rounds of how(top, bottom), each from the same
+    round; None without a round that has both."""
+    a, b = table.get(top, {}), table.get(bottom, {})
+    values = [how(a[r][0], b[r][0]) for r in a if r in b and b[r][0] > 0]
+    return median(values), values
+
+
+def spread(values, pattern="%.2f"):
+    return "n/a" if not values else (pattern + "-" + pattern) % (min(values), max(values))
 
 
 def strace_counts(path):
@@ -127,53 +134,97 @@ def fmt(value, pattern="%.1f"):
     return "n/a" if value is None else pattern % value
 
 
+# The stat calls the file layer may make for a file the first time it is
+# opened in a run: its DOS name found (the folder and the name), the file
+# checked, its length.
+FIRST_OPEN_STATS = 4
+
+
+def model_calls(results):
+    """{workload: (opens, failed, reads, closes, files first opened)} the
+    program asked for."""
+    model = {}
+    for line in (read(os.path.join(results, "model.txt")) or "").splitlines():
+        fields = line.split("\t")
+        if len(fields) >= 8:
+            model[fields[0]] = tuple(int(f) for f in fields[1:5] + fields[7:8])
+    return model
+
+
+def load_line(results):
+    start = (read(os.path.join(results, "load-start.txt")) or "? ? ?").split()[:3]
+    end = (read(os.path.join(results, "load-end.txt")) or "? ? ?").split()[:3]
+    return "load average %s at the start, %s at the end" % (" ".join(start), " ".join(end))
+
+
 def tables(results):
-    model, cpus, load = machine()
+    model, cpus, _ = machine()
     lines = []
-    lines.append("Machine: %s, %s CPUs (load average %s when the report was written); "
-                 "build RelWithDebInfo (-O2)." % (model, cpus, load))
+    lines.append("Machine: %s, %s CPUs (%s); build RelWithDebInfo (-O2)." %
+                 (model, cpus, load_line(results)))
     db = (read(os.path.join(results, "database.txt")) or "").strip().replace("\n", " ")
     if db:
         lines.append("")
         lines.append("Database: 65,535 individuals, 65,535 marriages; " + db + ".")
     lines.append("")
-    lines.append("In one process (screen in memory, log on), the repetitions interleaved at "
-                 "random; the ratio is of the fastest repetitions, medians beside them:")
+    lines.append("In one process (screen in memory, log on), each workload and its floor "
+                 "(its file calls alone, replayed) once a round, side by side, the workloads "
+                 "in a new random order each round; the ratio is the median of the per-round "
+                 "ratios, their range beside it:")
     lines.append("")
-    lines.append("| Workload | What | fastest ms | syscalls alone fastest ms | ratio | ≤ 1.3x "
-                 "| median ms | syscalls alone median ms |")
-    lines.append("|---|---|---:|---:|---:|:---:|---:|---:|")
+    lines.append("| Workload | What | program median ms | floor median ms | ratio | "
+                 "range of the rounds | ≤ 1.15x |")
+    lines.append("|---|---|---:|---:|---:|---:|:---:|")
     workloads = []
     for line in (read(os.path.join(results, "workloads.txt")) or "").splitlines():
         name, _, what = line.partition("\t")
         workloads.append((name, what))
-    fastest = bench_times(results, "min")
-    medians = bench_times(results)
+    timed = rounds(os.path.join(results, "rounds.txt"), 2)
     for name, what in workloads:
-        w = fastest.get(("workload", name), (None, None))[0]
-        b = fastest.get(("syscalls_alone", name), (None, None))[0]
-        ratio = w / b if w is not None and b else None
-        met = "n/a" if ratio is None else ("yes" if ratio <= 1.3 else "no")
-        wm = medians.get(("workload", name), (None, None))[0]
-        bm = medians.get(("syscalls_alone", name), (None, None))[0]
-        lines.append("| %s | %s | %s | %s | %s | %s | %s | %s |" %
-                     (name, what, fmt(w), fmt(b), fmt(ratio, "%.2fx"), met, fmt(wm), fmt(bm)))
+        runs = timed.get(name, {})
+        program = median([v[0] for v in runs.values()])
+        floor = median([v[1] for v in runs.values()])
+        ratios = [v[0] / v[1] for v in runs.values() if v[1] > 0]
+        ratio = median(ratios)
+        met = "n/a" if ratio is None else ("yes" if ratio <= 1.15 else "no")
+        lines.append("| %s | %s | %s | %s | %s | %s | %s |" %
+                     (name, what, fmt(program), fmt(floor), fmt(ratio, "%.2fx"),
+                      spread(ratios), met))
     lines.append("")
     lines.append("System calls of one run under strace -c, the set-up of the benchmark "
-                 "program subtracted (fstat counts every stat call; other is everything but "
-                 "the file calls and write):")
+                 "program (with one making of the log) subtracted; stat counts every stat "
+                 "call, other is everything but the file calls and write. The model is "
+                 "one open, pread and close per record looked up, one pread per note "
+                 "block, one call (a failed open or a stat) per name that is not there, "
+                 "and no other stat but at most %d for each file the workload is the first "
+                 "to open (its name found and the file checked, once a run): the calls "
+                 "the program asked for, as the recording wrapper saw them:" %
+                 FIRST_OPEN_STATS)
     lines.append("")
-    lines.append("| Workload | openat (failed) | pread64 | close | fstat | write | other |")
-    lines.append("|---|---:|---:|---:|---:|---:|---:|")
+    lines.append("| Workload | openat (failed) | pread64 | close | stat | write | other | "
+                 "model open (failed) / pread / close | calls = model |")
+    lines.append("|---|---:|---:|---:|---:|---:|---:|---:|:---:|")
     setup = strace_counts(os.path.join(results, "strace-none.txt")) or {}
+    asked = model_calls(results)
     for name, _ in workloads:
         row = strace_row(results, name, setup)
         if row is None:
-            lines.append("| %s | n/a | | | | | |" % name)
+            lines.append("| %s | n/a | | | | | | | |" % name)
             continue
         opens, errors, preads, closes, stats, writes, other = row
-        lines.append("| %s | %d (%d) | %d | %d | %d | %d | %d |" %
-                     (name, opens, errors, preads, closes, stats, writes, other))
+        m = asked.get(name)
+        if m is None:
+            shown, same = "n/a", "n/a"
+        else:
+            m_opens, m_failed, m_reads, m_closes, first = m
+            shown = "%d (%d) / %d / %d" % (m_opens + m_failed, m_failed, m_reads, m_closes)
+            # A name that is not there may cost a stat instead of a failed
+            # open; a file first opened is checked once.
+            checks = errors + stats - m_failed
+            same = "yes" if (opens - errors, preads, closes) == (m_opens, m_reads, m_closes) \
+                and 0 <= checks <= FIRST_OPEN_STATS * first else "no"
+        lines.append("| %s | %d (%d) | %d | %d | %d | %d | %d | %s | %s |" %
+                     (name, opens, errors, preads, closes, stats, writes, other, shown, same))
     lines.append("")
     lines.append("The whole program (keys on a pipe, log on), hyperfine medians, the fastest "
                  "run in parentheses:")
@@ -201,31 +252,85 @@ def tables(results):
 
 
 def gedcom_table(results):
-    """The wirlo-gedcom run, or None when it was not measured."""
-    text = read(os.path.join(results, "gedcom-time.txt"))
-    if text is None:
+    """The wirlo-gedcom runs, or None when they were not measured."""
+    timed = rounds(os.path.join(results, "gedcom-rounds.txt"), 1)
+    if not timed:
         return None
+    text = read(os.path.join(results, "gedcom-time.txt")) or ""
     m = re.search(r"Maximum resident set size \(kbytes\): (\d+)", text)
     peak = int(m.group(1)) / 1024.0 if m else None
-    data = json.loads(read(os.path.join(results, "gedcom.json")) or "{}")
-    median = fastest = None
-    for r in data.get("results", []):
-        median, fastest = r["median"] * 1e3, r["min"] * 1e3
-    lines = (read(os.path.join(results, "gedcom-lines.txt")) or "").split()
-    longest = int(lines[0]) if len(lines) > 0 else None
-    size = int(lines[1]) / 1e6 if len(lines) > 1 else None
+    sizes = (read(os.path.join(results, "gedcom-lines.txt")) or "").split()
+    longest = int(sizes[0]) if len(sizes) > 0 else None
+    size = int(sizes[1]) / 1e6 if len(sizes) > 1 else None
     model, cpus, _ = machine()
-    return "\n".join([
-        "Machine: %s, %s CPUs; build RelWithDebInfo (-O2)." % (model, cpus),
+    lines = [
+        "Machine: %s, %s CPUs (%s); build RelWithDebInfo (-O2)." %
+        (model, cpus, load_line(results)),
         "",
-        "| Run | median ms (fastest) | peak RSS MB | ≤ 32 MB | output MB | longest line bytes | "
-        "≤ 255 |",
-        "|---|---:|---:|:---:|---:|---:|:---:|",
-        "| wirlo-gedcom on the maximal database | %s (%s) | %s | %s | %s | %s | %s |" % (
-            fmt(median), fmt(fastest), fmt(peak),
-            "n/a" if peak is None else ("yes" if peak <= 32 else "no"), fmt(size),
+        "Each run once a round, in a new random order each round; medians of the "
+        "rounds, and of the per-round ratios to the floor (the four PAF files read once "
+        "and the same %s MB written):" % fmt(size),
+        "",
+        "| Run | median ms | / floor | range of the rounds |",
+        "|---|---:|---:|---:|",
+    ]
+    runs = (("default", "wirlo-gedcom on the maximal database"),
+            ("no_media", "the same with --no-media"),
+            ("no_pictures", "the same database without its pictures"),
+            ("floor", "the floor"))
+    for name, what in runs:
+        ms = median([v[0] for v in timed.get(name, {}).values()])
+        ratio, ratios = per_round(timed, name, "floor")
+        lines.append("| %s | %s | %s | %s |" %
+                     (what, fmt(ms), fmt(ratio, "%.1fx"), spread(ratios, "%.1f")))
+    media, media_rounds = per_round(timed, "default", "no_media")
+    bare, bare_rounds = per_round(timed, "no_pictures", "no_media", lambda a, b: a - b)
+    lines += [
+        "",
+        "| Comparison | median of the rounds | range | goal |",
+        "|---|---:|---:|:---:|",
+        "| default / --no-media | %s | %s | %s |" % (
+            fmt(media, "%.3fx"), spread(media_rounds, "%.3f"),
+            "n/a" if media is None else ("≤ 1.05x: yes" if media <= 1.05 else "≤ 1.05x: no")),
+        "| without pictures − --no-media | %s ms | %s | a few ms |" % (
+            fmt(bare), spread(bare_rounds, "%.1f")),
+        "",
+        "| peak RSS MB | ≤ 32 MB | output MB | longest line bytes | ≤ 255 |",
+        "|---:|:---:|---:|---:|:---:|",
+        "| %s | %s | %s | %s | %s |" % (
+            fmt(peak), "n/a" if peak is None else ("yes" if peak <= 32 else "no"), fmt(size),
             fmt(longest, "%d"),
-            "n/a" if longest is None else ("yes" if longest <= 255 else "no"))])
+            "n/a" if longest is None else ("yes" if longest <= 255 else "no")),
+    ]
+    return "\n".join(lines)
+
+
+def photo_table(results):
+    """The viewer's start to its first picture byte, or None when not measured."""
+    timed = rounds(os.path.join(results, "photo-rounds.txt"), 2)
+    if not timed:
+        return None
+    model, cpus, _ = machine()
+    lines = [
+        "Machine: %s, %s CPUs (%s); build RelWithDebInfo (-O2)." %
+        (model, cpus, load_line(results)),
+        "",
+        "The sample's RIN12.GIF on a pseudo-terminal of 80 x 25 cells of 10 x 20 pixels, "
+        "from the start of the program to the first byte of its picture, beside a "
+        "trivial program's start to its first byte; each once a round in a new random "
+        "order, medians of the rounds and of the per-round ratios, and the processor "
+        "time of the whole run (all threads, user and system):",
+        "",
+        "| Mode | median ms | / trivial | range of the rounds | processor ms |",
+        "|---|---:|---:|---:|---:|",
+    ]
+    for name in sorted(timed):
+        ms = median([v[0] for v in timed[name].values()])
+        cpu = median([v[1] for v in timed[name].values()])
+        ratio, ratios = per_round(timed, name, "trivial")
+        lines.append("| %s | %s | %s | %s | %s |" % (name, fmt(ms, "%.2f"), fmt(ratio, "%.1fx"),
+                                                     spread(ratios, "%.1f"), fmt(cpu, "%.1f")))
+    return "\n".join(lines)
 
 
 def replace_block(text, begin, end, table):
@@ -243,7 +348,7 @@ def main():
     results, readme = sys.argv[1], sys.argv[2]
     text = read(readme) or ""
     # Each block only from results that hold its runs.
-    if read(os.path.join(results, "bench.json")) is not None:
+    if read(os.path.join(results, "rounds.txt")) is not None:
         table = tables(results)
         text = replace_block(text, BEGIN, END, table)
         print(table)
@@ -251,6 +356,10 @@ def main():
     if gedcom is not None:
         text = replace_block(text, GEDCOM_BEGIN, GEDCOM_END, gedcom)
         print(gedcom)
+    photo = photo_table(results)
+    if photo is not None:
+        text = replace_block(text, PHOTO_BEGIN, PHOTO_END, photo)
+        print(photo)
     with open(readme, "w", encoding="utf-8") as f:
         f.write(text)
     return 0

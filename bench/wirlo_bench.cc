@@ -2,20 +2,30 @@
 // bare system calls its cost model demands (syscalls_alone/...), so the
 // ratio of the two says what the program adds.
 //
+//   wirlo_bench [--db=DIR] --rounds=N [--only=NAME,...]
+//                                             each workload and its floor once
+//                                             a round (what tools/bench runs)
 //   wirlo_bench [--db=DIR] [Google Benchmark flags]
 //   wirlo_bench [--db=DIR] --calls            the file calls of every workload
+//   wirlo_bench [--db=DIR] --model            the same as numbers, tab-separated
 //   wirlo_bench [--db=DIR] --run=NAME[,NAME] [--repeat=N]
 //                                             just run them (for strace, perf)
-//   --run=none sets up and runs nothing: the cost of the setup alone.
+//   --run=none sets up, makes the log once more as a run does, and runs
+//   nothing: the cost of the setup alone.
 //   wirlo_bench --list                        the workload names and what they are
 #include <benchmark/benchmark.h>
+#include <errno.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,33 +69,50 @@ const FileCalls& Recorded(const Workload& w) {
   session->Restart_Log(*app);
   if (!Run_Once(*app, w)) std::fprintf(stderr, "wirlo_bench: %s: the key script ran out\n", w.Name);
   app.reset();  // closes the log, so every byte has been counted
+  std::set<int32_t> opened_before, opened_after;
+  for (size_t i = 0; i < calls.Calls.size(); ++i) {
+    const FileCall& call = calls.Calls[i];
+    if (call.What == FileCall::Open && !call.Failed)
+      (i < start ? opened_before : opened_after).insert(call.File);
+  }
+  for (int32_t file : opened_after) calls.First_Opened += opened_before.count(file) ? 0 : 1;
   calls.Calls.erase(calls.Calls.begin(), calls.Calls.begin() + static_cast<long>(start));
   return calls;
 }
 
-void Set_Counters(benchmark::State& state, const FileCalls& calls) {
-  double opens = 0, failed = 0, reads = 0, closes = 0, lengths = 0;
+// The calls of a recording by kind.
+struct CallTally {
+  uint64_t Opens = 0, Failed = 0, Reads = 0, Closes = 0, Lengths = 0;
+};
+
+CallTally Tally(const FileCalls& calls) {
+  CallTally t;
   for (const FileCall& call : calls.Calls) {
     switch (call.What) {
       case FileCall::Open:
-        (call.Failed ? failed : opens) += 1;
+        ++(call.Failed ? t.Failed : t.Opens);
         break;
       case FileCall::Read:
-        reads += 1;
+        ++t.Reads;
         break;
       case FileCall::Close:
-        closes += 1;
+        ++t.Closes;
         break;
       case FileCall::Length:
-        lengths += 1;
+        ++t.Lengths;
         break;
     }
   }
-  state.counters["opens"] = opens;
-  state.counters["failed_opens"] = failed;
-  state.counters["reads"] = reads;
-  state.counters["closes"] = closes;
-  state.counters["lengths"] = lengths;
+  return t;
+}
+
+void Set_Counters(benchmark::State& state, const FileCalls& calls) {
+  const CallTally t = Tally(calls);
+  state.counters["opens"] = static_cast<double>(t.Opens);
+  state.counters["failed_opens"] = static_cast<double>(t.Failed);
+  state.counters["reads"] = static_cast<double>(t.Reads);
+  state.counters["closes"] = static_cast<double>(t.Closes);
+  state.counters["lengths"] = static_cast<double>(t.Lengths);
   state.counters["log_MB"] = static_cast<double>(calls.Log_Bytes) / 1e6;
 }
 
@@ -143,7 +170,11 @@ std::vector<std::string> Split(const std::string& text) {
 int Run_Named(const std::string& names, int repeat) {
   std::unique_ptr<RunContext> app = session->Make_App(session->files);
   for (const std::string& name : Split(names)) {
-    if (name == "none") continue;
+    if (name == "none") {
+      // A run makes the log afresh; so does the set-up measured alone.
+      session->Restart_Log(*app);
+      continue;
+    }
     const Workload* w = Find_Workload(name);
     if (!w) {
       std::fprintf(stderr, "wirlo_bench: no workload %s\n", name.c_str());
@@ -156,6 +187,87 @@ int Run_Named(const std::string& names, int repeat) {
         return 1;
       }
     }
+  }
+  return 0;
+}
+
+double Now_Ms() {
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// One run of the workload, its log made afresh before the clock starts.
+double Time_Program(RunContext& app, const Workload& w) {
+  session->Restart_Log(app);
+  const double start = Now_Ms();
+  if (!Run_Once(app, w)) return -1;
+  return Now_Ms() - start;
+}
+
+// One replay of the workload's calls, its log emptied before the clock
+// starts, as the program's is.
+double Time_Floor(const Workload& w) {
+  const FileCalls& calls = Recorded(w);
+  if (truncate(Baseline_Log_Name, 0) != 0 && errno != ENOENT) return -1;
+  const double start = Now_Ms();
+  if (Replay_File_Calls(calls, Baseline_Log_Name) != 0) return -1;
+  return Now_Ms() - start;
+}
+
+// Each workload and its floor once a round: the workloads in a new random
+// order each round, the two sides of each in a random order, one after the
+// other, so a busy moment of a shared machine falls on both sides of a
+// ratio alike. A first round warms the caches and is not printed. Prints
+// round, workload, program ms and floor ms, tab-separated.
+int Run_Rounds(int rounds, const std::string& only) {
+  const std::vector<std::string> names = Split(only);
+  std::vector<const Workload*> chosen;
+  for (const Workload& w : Workloads())
+    if (names.empty() || std::count(names.begin(), names.end(), w.Name)) chosen.push_back(&w);
+  if (chosen.empty() || rounds < 1) {
+    std::fprintf(stderr, "wirlo_bench: no workload or no round to run\n");
+    return 2;
+  }
+  for (const Workload* w : chosen) Recorded(*w);
+  std::unique_ptr<RunContext> app = session->Make_App(session->files);
+  std::mt19937 order(20);
+  for (int round = 0; round <= rounds; ++round) {
+    std::shuffle(chosen.begin(), chosen.end(), order);
+    for (const Workload* w : chosen) {
+      double program = 0, floor = 0;
+      if (order() % 2) {
+        floor = Time_Floor(*w);
+        program = Time_Program(*app, *w);
+      } else {
+        program = Time_Program(*app, *w);
+        floor = Time_Floor(*w);
+      }
+      if (program < 0 || floor < 0) {
+        std::fprintf(stderr, "wirlo_bench: %s: %s\n", w->Name,
+                     program < 0 ? "the key script ran out"
+                                 : "the replay did not meet the files the workload met");
+        return 1;
+      }
+      if (round > 0) std::printf("%d\t%s\t%.3f\t%.3f\n", round, w->Name, program, floor);
+    }
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
+// The calls each workload asks for: workload, opens, failed opens, reads,
+// closes, length queries, log bytes, files first opened (tab-separated).
+int Print_Model() {
+  for (const Workload& w : Workloads()) {
+    const FileCalls& calls = Recorded(w);
+    const CallTally t = Tally(calls);
+    std::printf("%s\t%llu\t%llu\t%llu\t%llu\t%llu\t%llu\t%llu\n", w.Name,
+                static_cast<unsigned long long>(t.Opens), static_cast<unsigned long long>(t.Failed),
+                static_cast<unsigned long long>(t.Reads), static_cast<unsigned long long>(t.Closes),
+                static_cast<unsigned long long>(t.Lengths),
+                static_cast<unsigned long long>(calls.Log_Bytes),
+                static_cast<unsigned long long>(calls.First_Opened));
   }
   return 0;
 }
@@ -175,7 +287,7 @@ int Print_Calls() {
 
 int main(int argc, char** argv) {
   using namespace wirlo;
-  bool calls = false, run = false, list = false;
+  bool calls = false, model = false, run = false, list = false, rounds = false;
   Take_Flag(argc, argv, "list", &list);
   if (list) {
     for (const Workload& w : Workloads()) std::printf("%s\t%s\n", w.Name, w.What);
@@ -183,12 +295,17 @@ int main(int argc, char** argv) {
   }
   std::string db = Take_Flag(argc, argv, "db");
   Take_Flag(argc, argv, "calls", &calls);
+  Take_Flag(argc, argv, "model", &model);
+  std::string round_count = Take_Flag(argc, argv, "rounds", &rounds);
+  std::string only = Take_Flag(argc, argv, "only");
   std::string names = Take_Flag(argc, argv, "run", &run);
   std::string repeat = Take_Flag(argc, argv, "repeat");
 
   BenchSession the_session(db);
   session = &the_session;
   if (calls) return Print_Calls();
+  if (model) return Print_Model();
+  if (rounds) return Run_Rounds(std::atoi(round_count.c_str()), only);
   if (run) return Run_Named(names, repeat.empty() ? 1 : std::atoi(repeat.c_str()));
 
   // The fastest repetition is reported beside the median: on a shared host

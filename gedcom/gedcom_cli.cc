@@ -340,7 +340,10 @@ int Run_Gedcom_Tool(const std::vector<std::string>& args) {
   if (!Load_Names(db, files, complaint)) return Fail(complaint);
   if (!options.No_Media) {
     if (!Media_Prefix(options, settings.Media_Prefix, complaint)) return Fail(complaint);
-    settings.Photos = Find_Photos(db);
+    // The folder listed once; name by name only when it cannot be listed.
+    std::vector<std::string> entries;
+    settings.Photos =
+        List_Folder(folder, entries).Ok() ? Find_Photos(db, entries) : Find_Photos(db);
     settings.Disk_Name = [&files, &folder](const std::string& dos_name) {
       std::string path = files.Path_Of(dos_name);
       return path.size() > folder.size() + 1 ? path.substr(folder.size() + 1) : dos_name;

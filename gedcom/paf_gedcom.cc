@@ -14,6 +14,7 @@
 #include "paf/notes.h"
 #include "paf/paf_date.h"
 #include "paf/photo_name.h"
+#include "platform/dos_name.h"
 
 namespace wirlo {
 
@@ -25,6 +26,25 @@ PhotoTable Find_Photos(PafDatabase& db) {
     photos.RIN[r] = Find_Photo(db.files, RecordKind::RIN, static_cast<uint16_t>(r)).Form;
   for (uint32_t m = 1; m <= db.MRIN_Count; ++m)
     photos.MRIN[m] = Find_Photo(db.files, RecordKind::MRIN, static_cast<uint16_t>(m)).Form;
+  return photos;
+}
+
+PhotoTable Find_Photos(PafDatabase& db, const std::vector<std::string>& folder_entries) {
+  PhotoTable photos;
+  photos.RIN.assign(db.RIN_Count + 1u, PhotoForm::None);
+  photos.MRIN.assign(db.MRIN_Count + 1u, PhotoForm::None);
+  DosNameIndex listed;
+  for (const std::string& entry : folder_entries) listed.Add(entry);
+  auto exists = [&](const std::string& name) {
+    return !listed.Find(name).empty() && db.files.Exists(name);
+  };
+  for (const std::string& entry : folder_entries) {
+    RecordKind kind;
+    uint16_t number;
+    if (!Photo_Record_Of(entry, kind, number)) continue;
+    std::vector<PhotoForm>& forms = kind == RecordKind::RIN ? photos.RIN : photos.MRIN;
+    if (number < forms.size()) forms[number] = Find_Photo(kind, number, exists).Form;
+  }
   return photos;
 }
 

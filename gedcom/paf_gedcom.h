@@ -43,6 +43,10 @@ struct PhotoTable {
 
 // The photo rule over every RIN and MRIN of db: one or two lookups each.
 PhotoTable Find_Photos(PafDatabase& db);
+// The same from the entries of the folder db's files are in, listed once:
+// only a name found among them (platform/dos_name.h) is looked up in db's
+// files, so a record no entry could be the photo of costs no call.
+PhotoTable Find_Photos(PafDatabase& db, const std::vector<std::string>& folder_entries);
 
 struct GedcomSettings {
   LocalTime Date;  // HEAD DATE and TIME

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "gedcom/gedcom_text.h"
 #include "gedcom/gedcom_writer.h"
 #include "paf/writer/paf_writer.h"
+#include "platform/ascii_fold.h"
 #include "platform/testing/test_database.h"
 
 namespace wirlo {
@@ -322,6 +324,48 @@ TEST(PafGedcomTest, LinksThePicturesThePhotoRuleFinds) {
 
   // No photo table: no pictures.
   EXPECT_EQ(Convert(t).find("OBJE"), std::string::npos);
+}
+
+// Counts the names asked about.
+class AskedFiles : public ForwardingFileSystem {
+ public:
+  using ForwardingFileSystem::ForwardingFileSystem;
+  std::vector<std::string> asked;
+  bool Exists(const std::string& name) override {
+    asked.push_back(name);
+    return Target().Exists(name);
+  }
+};
+
+TEST(PafGedcomTest, FindsThePicturesFromOneListingAsNameByName) {
+  Family t;
+  const std::vector<std::string> pictures = {
+      "RIN1.GIF",  "RIN1.BMP",   "rin2.bmp",     "rin4.gif",  "RIN4.GIF",  // the exact name first
+      "rin5.gif",  "Rin5.Gif",   "RIN5.BMP",                               // two GIFs: neither
+      "RIN6.GIF",  "RIN6.BMP",   "MRIN1.BMP",    "mrin2.GIF", "MRIN3.gif",
+      "RIN99.GIF", "RIN012.GIF", "RIN3.GIF.BAK", "PHOTO.DRV"};
+  for (const std::string& name : pictures) t.files.Put(name, "GIF89a");
+  // Listed, but not a file that opens (a folder, say).
+  t.files.unopenable = {"RIN6.GIF", "MRIN3.gif"};
+  std::vector<std::string> entries;
+  for (const auto& file : t.files.files) entries.push_back(file.first);
+
+  AskedFiles asked(t.files);
+  PafDatabase db(asked, t.memory, t.host);
+  Take_Record_Counts(db);
+  PhotoTable listed = Find_Photos(db, entries);
+  using F = PhotoForm;
+  EXPECT_EQ(listed.RIN, (std::vector<F>{F::None, F::Gif, F::Bmp, F::None, F::Gif, F::Bmp, F::Bmp}));
+  EXPECT_EQ(listed.MRIN, (std::vector<F>{F::None, F::Bmp, F::Gif, F::None, F::None}));
+  // Only names the listing holds were asked about.
+  for (const std::string& name : asked.asked) {
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [&](const std::string& entry) {
+      return Equal_Ignoring_Case(entry, name);
+    })) << name;
+  }
+  PhotoTable by_name = Find_Photos(t.db);
+  EXPECT_EQ(listed.RIN, by_name.RIN);
+  EXPECT_EQ(listed.MRIN, by_name.MRIN);
 }
 
 TEST(PafGedcomTest, KeepsNoteLinesWithinTheLineLimit) {

@@ -143,8 +143,14 @@ Status Lookup_Name_Token(PafDatabase& db, uint16_t pointer) {
 }
 
 std::string_view Find_Name_Token(PafDatabase& db, uint16_t pointer) {
+  // No token, as Lookup_Name_Token gives it, without the failure it
+  // reports: most name parts and places are empty.
+  if (pointer == 0) {
+    db.Name_Token.clear();
+    return {};
+  }
   // The loaded table answers without a copy: fifteen lookups per individual.
-  if (db.Names.State == 1 && pointer != 0) {
+  if (db.Names.State == 1) {
     if (Record_End(pointer) > db.Names.Length) return {};
     return Table_Token(db, pointer);
   }

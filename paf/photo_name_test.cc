@@ -36,5 +36,43 @@ TEST(FindPhoto, AsksForTheGifThenTheBmp) {
   }
 }
 
+TEST(PhotoRecordOf, TakesOnlyAPhotoNameOfARecordInAnyCase) {
+  struct Case {
+    const char* entry;
+    bool photo;
+    RecordKind kind;
+    uint16_t number;
+  } cases[] = {
+      {"RIN12.GIF", true, RecordKind::RIN, 12},
+      {"rin12.bmp", true, RecordKind::RIN, 12},
+      {"Mrin7.Gif", true, RecordKind::MRIN, 7},
+      {"MRIN65535.BMP", true, RecordKind::MRIN, 65535},
+      {"RIN1.GIF", true, RecordKind::RIN, 1},
+      // Not the name of any record's photo.
+      {"RIN0.GIF", false, RecordKind::RIN, 0},
+      {"RIN012.GIF", false, RecordKind::RIN, 0},
+      {"RIN65536.GIF", false, RecordKind::RIN, 0},
+      {"RIN4294967308.GIF", false, RecordKind::RIN, 0},
+      {"RIN.GIF", false, RecordKind::RIN, 0},
+      {"RIN12.GIF.BAK", false, RecordKind::RIN, 0},
+      {"RIN12.JPG", false, RecordKind::RIN, 0},
+      {"RIN12GIF", false, RecordKind::RIN, 0},
+      {"RIN 12.GIF", false, RecordKind::RIN, 0},
+      {"XRIN12.GIF", false, RecordKind::RIN, 0},
+      {"MRINX.GIF", false, RecordKind::RIN, 0},
+      {"R\xC3\x8DN12.GIF", false, RecordKind::RIN, 0},  // only A-Z fold
+      {"INDIV2.DAT", false, RecordKind::RIN, 0},
+      {"", false, RecordKind::RIN, 0},
+  };
+  for (const Case& c : cases) {
+    RecordKind kind = RecordKind::RIN;
+    uint16_t number = 0;
+    EXPECT_EQ(Photo_Record_Of(c.entry, kind, number), c.photo) << c.entry;
+    if (!c.photo) continue;
+    EXPECT_EQ(kind, c.kind) << c.entry;
+    EXPECT_EQ(number, c.number) << c.entry;
+  }
+}
+
 }  // namespace
 }  // namespace wirlo

@@ -55,6 +55,10 @@ ChafaCanvasMode Canvas_Mode(SymbolColours colours) {
 // line of text per row, separated by line feeds; for pixels one sequence.
 std::string Chafa_Picture(const Picture& picture, int columns, int rows,
                           const TerminalSize& terminal, const PhotoOutput& output) {
+  // One thread: a picture of at most 80 x 24 cells takes a few milliseconds
+  // to draw, and a thread per processor (chafa's default) costs more to
+  // start and wake than it saves.
+  chafa_set_n_threads(1);
   ChafaCanvasConfig* config = chafa_canvas_config_new();
   chafa_canvas_config_set_geometry(config, columns, rows);
   chafa_canvas_config_set_cell_geometry(config, terminal.Cell_Width, terminal.Cell_Height);

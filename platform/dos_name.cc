@@ -18,4 +18,17 @@ std::string DosNameMatch::Found() const {
   return case_blind_ == 1 ? last_ : std::string();
 }
 
+void DosNameIndex::Add(std::string entry) {
+  std::string fold = Lower_Case(entry);
+  by_fold_[std::move(fold)].push_back(std::move(entry));
+}
+
+std::string DosNameIndex::Find(std::string_view name) const {
+  auto same = by_fold_.find(Lower_Case(std::string(name)));
+  if (same == by_fold_.end()) return std::string();
+  DosNameMatch match(name);
+  for (const std::string& entry : same->second) match.Offer(entry);
+  return match.Found();
+}
+
 }  // namespace wirlo

@@ -8,6 +8,8 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace wirlo {
 
@@ -26,6 +28,20 @@ class DosNameMatch {
   bool exact_ = false;
   int case_blind_ = 0;
   std::string last_;  // the last entry equal ignoring case
+};
+
+// The entries of one folder, read once, in which names are then found as
+// DosNameMatch finds them, without another look at the folder.
+class DosNameIndex {
+ public:
+  void Add(std::string entry);
+  void Clear() { by_fold_.clear(); }
+  // The entry the name finds among those added: DosNameMatch::Found.
+  std::string Find(std::string_view name) const;
+
+ private:
+  // Entries by their A-Z folded form.
+  std::unordered_map<std::string, std::vector<std::string>> by_fold_;
 };
 
 }  // namespace wirlo

@@ -27,10 +27,17 @@ TEST(DosName, ExactNameFirstElseTheOneEqualIgnoringCase) {
       {"M\xC3\x9CLLER.GIF", {"m\xC3\xBCller.gif"}, ""},
       {"M\xC3\x9CLLER.GIF", {"m\xC3\x9Cller.gif"}, "m\xC3\x9Cller.gif"},
   };
+  // The same rule whether the entries are offered one by one or found in
+  // a folder's listing read before.
   for (const Case& c : cases) {
     DosNameMatch match(c.name);
-    for (const char* entry : c.entries) match.Offer(entry);
+    DosNameIndex listing;
+    for (const char* entry : c.entries) {
+      match.Offer(entry);
+      listing.Add(entry);
+    }
     EXPECT_EQ(match.Found(), c.found) << c.name << " among " << c.entries.size();
+    EXPECT_EQ(listing.Find(c.name), c.found) << c.name << " among " << c.entries.size();
   }
 }
 

@@ -29,6 +29,12 @@ std::unique_ptr<FileSystem> Native_File_System();
 // "" when none.
 std::string Find_Dos_Name(const std::string& name);
 
+// The names of a folder's entries, "." and ".." left out, in the folder's
+// order: to find many names (platform/dos_name.h) with one look at the
+// folder. On Windows also the short 8.3 name of an entry that has one,
+// which Windows finds the file by as well.
+Status List_Folder(const std::string& folder, std::vector<std::string>& entries);
+
 // The characters that end a folder in a path ("/", and "\" on Windows).
 const char* Folder_Separators();
 

@@ -8,7 +8,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include "platform/ascii_fold.h"
 #include "platform/dos_name.h"
 #include "platform/log_file.h"
 #include "platform/protected_names.h"
@@ -152,9 +151,8 @@ std::string PosixFileSystem::Find_Path(const std::string& name) {
       listings_.erase(directory);
       return "";
     }
-    listing.Names.clear();
-    while (struct dirent* entry = readdir(dir))
-      listing.Names[Lower_Case(entry->d_name)].push_back(entry->d_name);
+    listing.Names.Clear();
+    while (struct dirent* entry = readdir(dir)) listing.Names.Add(entry->d_name);
     closedir(dir);
     listing.Device = ds.st_dev;
     listing.Inode = ds.st_ino;
@@ -167,11 +165,7 @@ std::string PosixFileSystem::Find_Path(const std::string& name) {
     listing.Settled = clock_gettime(CLOCK_REALTIME, &now) == 0 && now.tv_sec - changed.tv_sec >= 2;
     kept = listings_.find(directory);
   }
-  auto same = kept->second.Names.find(Lower_Case(parts.second));
-  if (same == kept->second.Names.end()) return "";
-  DosNameMatch match(parts.second);
-  for (const std::string& entry : same->second) match.Offer(entry);
-  std::string found = match.Found();
+  std::string found = kept->second.Names.Find(parts.second);
   return found.empty() ? "" : parts.first + found;
 }
 

@@ -15,9 +15,9 @@
 #include <map>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/dos_name.h"
 #include "platform/file_identity.h"
 #include "platform/files.h"
 #include "platform/native_services.h"
@@ -90,8 +90,7 @@ class PosixFileSystem : public FileSystem {
     ino_t Inode = 0;
     int64_t Changed_Sec = 0, Changed_Nsec = 0;
     bool Settled = false;  // read well after that change, so still valid
-    // Entry names by their folded form.
-    std::unordered_map<std::string, std::vector<std::string>> Names;
+    DosNameIndex Names;
   };
   std::map<std::string, Listing> listings_;  // by directory path
   // Every file opened for reading.

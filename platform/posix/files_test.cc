@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/log_file.h"
+#include "platform/native_services.h"
 #include "platform/testing/scoped_temp_dir.h"
 
 namespace wirlo {
@@ -85,6 +87,19 @@ TEST_F(PosixFilesTest, BareNamesAreLookedUpInTheCurrentDirectory) {
   EXPECT_EQ(Contents("INDIV2.DAT"), "here");
   EXPECT_EQ(Find_Dos_Name("INDIV2.DAT"), "indiv2.dat");
   EXPECT_EQ(Find_Dos_Name("PHOTO.DRV"), "");
+}
+
+TEST_F(PosixFilesTest, ListsAFoldersEntriesOnceForManyNames) {
+  for (const char* name : {"INDIV2.DAT", "rin1.gif", "RIN1.GIF"}) dir.Write(name, "x");
+  ASSERT_EQ(mkdir(dir.File("RIN2.GIF").c_str(), 0700), 0);
+  std::vector<std::string> entries;
+  ASSERT_TRUE(List_Folder(dir.Path(), entries).Ok());
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::string>{"INDIV2.DAT", "RIN1.GIF", "RIN2.GIF", "rin1.gif"}));
+  entries = {"left over"};
+  EXPECT_EQ(List_Folder(dir.File("none"), entries).Kind, Fault::Not_Found);
+  EXPECT_TRUE(entries.empty());
+  EXPECT_FALSE(List_Folder(dir.File("INDIV2.DAT"), entries).Ok());
 }
 
 TEST_F(PosixFilesTest, DatabaseFilesAreOnlyOpenedReadOnly) {

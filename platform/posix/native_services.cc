@@ -1,10 +1,13 @@
 #include "platform/native_services.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <pwd.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include "platform/posix/files.h"
 #include "platform/status.h"
@@ -26,6 +29,24 @@ std::vector<std::string> Process_Environment() {
 
 std::unique_ptr<FileSystem> Native_File_System() {
   return std::unique_ptr<FileSystem>(new PosixFileSystem);
+}
+
+Status List_Folder(const std::string& folder, std::vector<std::string>& entries) {
+  entries.clear();
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return Errno_Status(errno);
+  for (;;) {
+    errno = 0;
+    struct dirent* entry = readdir(dir);
+    if (entry == nullptr) break;
+    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+      entries.push_back(entry->d_name);
+  }
+  // readdir() gives null at the end and on an error; only the error sets errno.
+  Status status = Errno_Status(errno);
+  closedir(dir);
+  if (!status.Ok()) entries.clear();
+  return status;
 }
 
 const char* Folder_Separators() { return "/"; }

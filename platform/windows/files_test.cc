@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/log_file.h"
+#include "platform/native_services.h"
 #include "platform/testing/scoped_temp_dir.h"
 #include "platform/wide_text.h"
 
@@ -39,6 +43,21 @@ class WindowsFilesTest : public ::testing::Test {
   ScopedTempDir dir;
   WindowsFileSystem files;
 };
+
+TEST_F(WindowsFilesTest, ListsAFoldersEntriesWithoutTheDots) {
+  dir.Write("INDIV2.DAT", "x");
+  dir.Write("rin1.gif", "x");
+  ASSERT_TRUE(CreateDirectoryW(Wide(dir.File("RIN2.GIF")).c_str(), nullptr));
+  std::vector<std::string> entries;
+  ASSERT_TRUE(List_Folder(dir.Path(), entries).Ok());
+  // Each long name is there, "." and ".." are not (short names may be).
+  for (const char* name : {"INDIV2.DAT", "rin1.gif", "RIN2.GIF"})
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), name), 1) << name;
+  EXPECT_EQ(std::count(entries.begin(), entries.end(), "."), 0);
+  EXPECT_EQ(std::count(entries.begin(), entries.end(), ".."), 0);
+  EXPECT_FALSE(List_Folder(dir.File("none"), entries).Ok());
+  EXPECT_TRUE(entries.empty());
+}
 
 TEST_F(WindowsFilesTest, ReadsAtOffsetsFindingNamesIgnoringCase) {
   dir.Write("INDIV2.DAT", "0123456789");

@@ -70,6 +70,32 @@ std::string Find_Dos_Name(const std::string& name) {
   return (cut == std::string::npos ? "" : name.substr(0, cut + 1)) + Narrow(entry.cFileName);
 }
 
+Status List_Folder(const std::string& folder, std::vector<std::string>& entries) {
+  entries.clear();
+  std::wstring pattern = Wide(folder);
+  if (pattern.empty() || pattern.find_first_of(L"*?") != std::wstring::npos)
+    return Windows_Error_Status(ERROR_PATH_NOT_FOUND);
+  if (pattern.back() != L'\\' && pattern.back() != L'/' && pattern.back() != L':') pattern += L'\\';
+  pattern += L'*';
+  WIN32_FIND_DATAW entry;
+  HANDLE find = FindFirstFileW(pattern.c_str(), &entry);
+  if (find == INVALID_HANDLE_VALUE) {
+    // A drive's root may have no entry at all, not even "." and "..".
+    return GetLastError() == ERROR_FILE_NOT_FOUND ? Status{} : Last_Error_Status();
+  }
+  do {
+    if (std::wcscmp(entry.cFileName, L".") == 0 || std::wcscmp(entry.cFileName, L"..") == 0)
+      continue;
+    entries.push_back(Narrow(entry.cFileName));
+    if (entry.cAlternateFileName[0] != L'\0') entries.push_back(Narrow(entry.cAlternateFileName));
+  } while (FindNextFileW(find, &entry));
+  Status status;
+  if (GetLastError() != ERROR_NO_MORE_FILES) status = Last_Error_Status();
+  FindClose(find);
+  if (!status.Ok()) entries.clear();
+  return status;
+}
+
 const char* Folder_Separators() { return "/\\"; }
 
 Status Check_Readable(const std::string& path) {
