@@ -1,6 +1,6 @@
 // The file name at the end of a path, found by the folder separators of the
-// system the program runs on ("/", and "\" too on Windows), and a name
-// typed with "~/" for the home folder.
+// system the program runs on ("/", and "\" too on Windows), a file beside
+// the program, and a name typed with "~/" for the home folder.
 #ifndef WIRLO_PLATFORM_PATH_NAME_H_
 #define WIRLO_PLATFORM_PATH_NAME_H_
 
@@ -17,6 +17,17 @@ namespace wirlo {
 inline size_t File_Name_Start(std::string_view path) {
   size_t separator = path.find_last_of(Folder_Separators());
   return separator == std::string_view::npos ? 0 : separator + 1;
+}
+
+// The path of the file name in the folder of program, the running
+// program's path; "" when name holds a folder or a drive, or when program
+// names no folder, as one found along PATH would.
+inline std::string Beside_Program(const std::string& program, const std::string& name) {
+  if (name.empty() || name.find_first_of(Folder_Separators()) != std::string::npos ||
+      name.find(':') != std::string::npos)
+    return "";
+  const size_t name_start = File_Name_Start(program);
+  return name_start == 0 ? "" : program.substr(0, name_start) + name;
 }
 
 // The name with a leading "~/" made the home folder (Home_Folder); the

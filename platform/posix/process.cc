@@ -50,13 +50,11 @@ ProgramExit PosixProcessStarter::Run_Program(const std::string& dos_name,
 
 ProgramExit PosixProcessStarter::Run_Installed_Program(const std::string& name,
                                                        const std::vector<std::string>& argv) {
-  if (name.empty() || name.find('/') != std::string::npos) return ProgramExit{};
   const std::string self = program_path_.empty() ? Program_Path(nullptr) : program_path_;
-  // Only a program path that names a folder: never one found along PATH.
-  const size_t name_start = File_Name_Start(self);
-  if (name_start == 0) return ProgramExit{};
-  return Start_And_Wait(self.substr(0, name_start) + name,
-                        argv.empty() ? std::vector<std::string>{name} : argv);
+  // Only beside the program: never a program found along PATH.
+  const std::string path = Beside_Program(self, name);
+  if (path.empty()) return ProgramExit{};
+  return Start_And_Wait(path, argv.empty() ? std::vector<std::string>{name} : argv);
 }
 
 ProgramExit PosixProcessStarter::Start_And_Wait(const std::string& path,

@@ -8,21 +8,17 @@
 #include <vector>
 
 #include "platform/command_line.h"
-#include "platform/wide_text.h"
+#include "platform/windows/wide_string.h"
 
 namespace wirlo {
 namespace {
 
 // The command line as the shell's own routine splits it.
 std::vector<std::string> Shell_Split(const std::string& line) {
-  std::u16string wide = Utf8_To_Utf16(line);
   int count = 0;
-  wchar_t** args = CommandLineToArgvW(reinterpret_cast<const wchar_t*>(wide.c_str()), &count);
+  wchar_t** args = CommandLineToArgvW(Wide(line).c_str(), &count);
   std::vector<std::string> out;
-  for (int i = 0; i < count; ++i) {
-    std::wstring arg = args[i];
-    out.push_back(Utf16_To_Utf8(std::u16string(arg.begin(), arg.end())));
-  }
+  for (int i = 0; i < count; ++i) out.push_back(Narrow(args[i]));
   LocalFree(args);
   return out;
 }

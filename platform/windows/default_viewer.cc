@@ -5,15 +5,14 @@
 #include <objbase.h>
 #include <shellapi.h>
 
-#include "platform/wide_text.h"
+#include "platform/windows/wide_string.h"
 
 namespace wirlo {
 
 std::string Open_In_Default_Viewer(const std::string& path) {
-  std::u16string wide = Utf8_To_Utf16(path);
+  std::wstring wide = Wide(path);
   wchar_t full[MAX_PATH * 4];
-  DWORD n =
-      GetFullPathNameW(reinterpret_cast<const wchar_t*>(wide.c_str()), MAX_PATH * 4, full, nullptr);
+  DWORD n = GetFullPathNameW(wide.c_str(), MAX_PATH * 4, full, nullptr);
   if (n == 0 || n >= MAX_PATH * 4) return "cannot find its folder";
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   SHELLEXECUTEINFOW info = {};

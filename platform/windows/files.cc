@@ -6,24 +6,19 @@
 
 #include "platform/log_file.h"
 #include "platform/protected_names.h"
-#include "platform/wide_text.h"
 #include "platform/windows/system_error.h"
+#include "platform/windows/wide_string.h"
 
 namespace wirlo {
 
 namespace {
-
-std::wstring Wide(const std::string& name) {
-  std::u16string text = Utf8_To_Utf16(name);
-  return std::wstring(text.begin(), text.end());
-}
 
 // The path an open file has on its volume, or "" when it cannot be told.
 std::string Final_Path(HANDLE handle) {
   wchar_t path[1024];
   DWORD n = GetFinalPathNameByHandleW(handle, path, 1024, FILE_NAME_NORMALIZED);
   if (n == 0 || n >= 1024) return "";
-  return Utf16_To_Utf8(std::u16string(path, path + n));
+  return Narrow(path, n);
 }
 
 // A regular file on a disk: no console, pipe, device or folder.

@@ -11,15 +11,10 @@
 #include "platform/log_file.h"
 #include "platform/native_services.h"
 #include "platform/testing/scoped_temp_dir.h"
-#include "platform/wide_text.h"
+#include "platform/windows/wide_string.h"
 
 namespace wirlo {
 namespace {
-
-std::wstring Wide(const std::string& text) {
-  std::u16string wide = Utf8_To_Utf16(text);
-  return std::wstring(wide.begin(), wide.end());
-}
 
 class WindowsFilesTest : public ::testing::Test {
  protected:

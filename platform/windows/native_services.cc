@@ -8,25 +8,11 @@
 #include <cwchar>
 
 #include "platform/command_line.h"
-#include "platform/wide_text.h"
 #include "platform/windows/files.h"
 #include "platform/windows/system_error.h"
+#include "platform/windows/wide_string.h"
 
 namespace wirlo {
-
-namespace {
-
-std::wstring Wide(const std::string& text) {
-  std::u16string wide = Utf8_To_Utf16(text);
-  return std::wstring(wide.begin(), wide.end());
-}
-
-std::string Narrow(const wchar_t* text) {
-  std::wstring wide(text);
-  return Utf16_To_Utf8(std::u16string(wide.begin(), wide.end()));
-}
-
-}  // namespace
 
 std::vector<std::string> Program_Arguments(int argc, char** argv) {
   // The C library's argv is in the ANSI code page: split the wide command

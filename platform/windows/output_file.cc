@@ -2,18 +2,13 @@
 
 #include <windows.h>
 
-#include "platform/wide_text.h"
 #include "platform/windows/files.h"
 #include "platform/windows/system_error.h"
+#include "platform/windows/wide_string.h"
 
 namespace wirlo {
 
 namespace {
-
-std::wstring Wide(const std::string& text) {
-  std::u16string wide = Utf8_To_Utf16(text);
-  return std::wstring(wide.begin(), wide.end());
-}
 
 HANDLE Handle_Of(intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 

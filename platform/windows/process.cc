@@ -6,18 +6,13 @@
 #include "platform/dos_program.h"
 #include "platform/path_name.h"
 #include "platform/program_path.h"
-#include "platform/wide_text.h"
 #include "platform/windows/console.h"
 #include "platform/windows/files.h"
+#include "platform/windows/wide_string.h"
 
 namespace wirlo {
 
 namespace {
-
-std::wstring Wide(const std::string& text) {
-  std::u16string wide = Utf8_To_Utf16(text);
-  return std::wstring(wide.begin(), wide.end());
-}
 
 // A regular file that is no DOS program, which 64-bit Windows cannot start
 // (and Wine would hand to a DOS emulator that may not be there).
@@ -48,13 +43,11 @@ ProgramExit WindowsProcessStarter::Run_Program(const std::string& dos_name,
 
 ProgramExit WindowsProcessStarter::Run_Installed_Program(const std::string& name,
                                                          const std::vector<std::string>& argv) {
-  if (name.empty() || name.find_first_of("/\\:") != std::string::npos) return ProgramExit{};
   const std::string self = program_path_.empty() ? Program_Path(nullptr) : program_path_;
-  // Only a program path that names a folder: never one found along PATH.
-  const size_t name_start = File_Name_Start(self);
-  if (name_start == 0) return ProgramExit{};
-  return Start_And_Wait(self.substr(0, name_start) + name + ".exe",
-                        argv.empty() ? std::vector<std::string>{name} : argv);
+  // Only beside the program: never a program found along PATH.
+  const std::string path = Beside_Program(self, name + ".exe");
+  if (path.empty()) return ProgramExit{};
+  return Start_And_Wait(path, argv.empty() ? std::vector<std::string>{name} : argv);
 }
 
 ProgramExit WindowsProcessStarter::Start_And_Wait(const std::string& path,

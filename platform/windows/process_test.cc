@@ -7,15 +7,10 @@
 
 #include "platform/program_path.h"
 #include "platform/testing/scoped_temp_dir.h"
-#include "platform/wide_text.h"
+#include "platform/windows/wide_string.h"
 
 namespace wirlo {
 namespace {
-
-std::wstring Wide(const std::string& text) {
-  std::u16string wide = Utf8_To_Utf16(text);
-  return std::wstring(wide.begin(), wide.end());
-}
 
 // A real program to start: a copy of this test program, which with the
 // arguments below runs no test and ends at once.

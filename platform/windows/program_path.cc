@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/wide_text.h"
+#include "platform/windows/wide_string.h"
 
 namespace wirlo {
 
@@ -14,7 +14,7 @@ std::string Program_Path(const char* argv0) {
   for (int tries = 0; tries < 8; ++tries) {
     DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (n == 0) break;
-    if (n < path.size()) return Utf16_To_Utf8(std::u16string(path.begin(), path.begin() + n));
+    if (n < path.size()) return Narrow(path.data(), n);
     path.resize(path.size() * 4);
   }
   return argv0 != nullptr ? argv0 : "";

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/wide_text.h"
+#include "platform/windows/wide_string.h"
 
 namespace wirlo {
 
@@ -41,7 +41,7 @@ Status Windows_Error_Status(unsigned long code) {
                            code, 0, text, 256, nullptr);
   while (n > 0 && (text[n - 1] == L'\r' || text[n - 1] == L'\n' || text[n - 1] == L'.')) --n;
   if (n == 0) return Failure(kind, "error " + std::to_string(code));
-  return Failure(kind, Utf16_To_Utf8(std::u16string(text, text + n)));
+  return Failure(kind, Narrow(text, n));
 }
 
 Status Last_Error_Status() {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/wide_text.h"
+#include "platform/windows/wide_string.h"
 
 namespace wirlo {
 
@@ -18,7 +18,7 @@ bool Environment_Value(const wchar_t* name, std::string& value) {
     DWORD n = GetEnvironmentVariableW(name, buffer.data(), static_cast<DWORD>(buffer.size()));
     if (n == 0) return false;
     if (n < buffer.size()) {
-      value = Utf16_To_Utf8(std::u16string(buffer.begin(), buffer.begin() + n));
+      value = Narrow(buffer.data(), n);
       return true;
     }
     buffer.resize(n);

@@ -6,15 +6,10 @@
 #include <vector>
 
 #include "platform/testing/scoped_temp_dir.h"
-#include "platform/wide_text.h"
+#include "platform/windows/wide_string.h"
 
 namespace wirlo {
 namespace {
-
-std::wstring Wide(const std::string& text) {
-  std::u16string wide = Utf8_To_Utf16(text);
-  return std::wstring(wide.begin(), wide.end());
-}
 
 std::wstring Current_Folder() {
   std::vector<wchar_t> path(GetCurrentDirectoryW(0, nullptr) + 1);

@@ -6,21 +6,11 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/wide_text.h"
+#include "platform/windows/wide_string.h"
 
 namespace wirlo {
 
 namespace {
-
-std::wstring Wide(const std::string& text) {
-  std::u16string wide = Utf8_To_Utf16(text);
-  return std::wstring(wide.begin(), wide.end());
-}
-
-std::string Narrow(const wchar_t* text) {
-  std::wstring wide(text);
-  return Utf16_To_Utf8(std::u16string(wide.begin(), wide.end()));
-}
 
 void Remove_Tree(const std::wstring& path) {
   WIN32_FIND_DATAW entry;
