@@ -8,6 +8,12 @@ uint64_t SystemClock::Elapsed_Ms() {
       std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
+int64_t Steady_Clock_Ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
 LocalTime Time_From_Tm(const std::tm& tm) {
   LocalTime t;
   t.Year = tm.tm_year + 1900;

@@ -40,6 +40,9 @@ class SystemClock : public Clock {
 // cannot tell it (a time out of its range). One per system.
 bool Utc_Time(int64_t seconds, LocalTime& time);
 
+// Milliseconds of the steady clock, from a moment of its own.
+int64_t Steady_Clock_Ms();
+
 // The C library's broken-down time as a LocalTime.
 LocalTime Time_From_Tm(const std::tm& tm);
 

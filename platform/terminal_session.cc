@@ -1,14 +1,6 @@
 #include "platform/terminal_session.h"
 
-#include <chrono>
-
 namespace wirlo {
-
-int64_t Steady_Clock_Ms() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 TerminalStyle Any_Key_Style() {
   TerminalStyle style;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/frame_pacer.h"
 #include "platform/key_decoder.h"
@@ -96,9 +97,6 @@ class TerminalBackend {
   // True when the input and output are a terminal that answers queries.
   virtual bool Answers_Queries() = 0;
 };
-
-// Milliseconds of the steady clock.
-int64_t Steady_Clock_Ms();
 
 class TerminalSession : public KeySource, public Display {
  public:

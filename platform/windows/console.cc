@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/console_text.h"
 #include "platform/log_file.h"
 #include "platform/native_terminal.h"
