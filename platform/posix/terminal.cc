@@ -254,11 +254,8 @@ void On_Fatal_Signal(int sig) {
   }
   Restore_Now();
   Write_Out_Log_After_Crash();
-  struct sigaction sa;
-  std::memset(&sa, 0, sizeof sa);
-  sa.sa_handler = SIG_DFL;
-  sigemptyset(&sa.sa_mask);
-  sigaction(sig, &sa, nullptr);
+  const struct sigaction dfl = Action(SIG_DFL);
+  sigaction(sig, &dfl, nullptr);
   // Delivered when the handler returns; a fault comes again at once.
   raise(sig);
 }
@@ -279,11 +276,8 @@ void Each_Fatal_Signal(Act act) {
 }
 
 void Install_Handlers() {
-  struct sigaction stop;
-  std::memset(&stop, 0, sizeof stop);
+  struct sigaction stop = Action(SIG_DFL, SA_SIGINFO);
   stop.sa_sigaction = On_Stop_Signal;
-  sigemptyset(&stop.sa_mask);
-  stop.sa_flags = SA_SIGINFO;
   for (int sig : Stop_Signals) Install(sig, stop);
   const struct sigaction fatal = Action(On_Fatal_Signal, SA_ONSTACK);
   Each_Fatal_Signal([&](int sig) { Install(sig, fatal); });
