@@ -1,6 +1,5 @@
 #include "platform/posix/files.h"
 
-#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -10,6 +9,7 @@
 
 #include "platform/dos_name.h"
 #include "platform/log_file.h"
+#include "platform/native_services.h"
 #include "platform/protected_names.h"
 #include "platform/status.h"
 
@@ -52,6 +52,16 @@ Status Check_Regular(int fd, struct stat& st) {
   if (S_ISDIR(st.st_mode)) return Errno_Status(EISDIR);
   if (!S_ISREG(st.st_mode)) return Not_Regular_File();
   return Status{};
+}
+
+// fd kept when it is a regular file, st its status; else closed, and why.
+Status Keep_If_Regular(int& fd, struct stat& st) {
+  Status kind = Check_Regular(fd, st);
+  if (!kind.Ok()) {
+    close(fd);
+    fd = -1;
+  }
+  return kind;
 }
 
 // The log's system side: write(2) and ftruncate(2), with the fatal
@@ -103,23 +113,17 @@ std::string Find_Dos_Name(const std::string& name) {
   if (lstat(name.c_str(), &st) == 0) return name;
   auto parts = Split(name);
   if (parts.second.empty()) return "";
-  DIR* dir = opendir(parts.first.empty() ? "." : parts.first.c_str());
-  if (dir == nullptr) return "";
+  std::vector<std::string> entries;
+  if (!List_Folder(parts.first.empty() ? "." : parts.first, entries).Ok()) return "";
   DosNameMatch match(parts.second);
-  while (struct dirent* entry = readdir(dir)) match.Offer(entry->d_name);
-  closedir(dir);
+  for (const std::string& entry : entries) match.Offer(entry);
   std::string found = match.Found();
   return found.empty() ? "" : parts.first + found;
 }
 
 Status Open_Regular_File(const std::string& path, int& fd, struct stat& st) {
   if (int error = Open_Path(path, Read_Flags, 0, fd)) return Errno_Status(error);
-  Status kind = Check_Regular(fd, st);
-  if (!kind.Ok()) {
-    close(fd);
-    fd = -1;
-  }
-  return kind;
+  return Keep_If_Regular(fd, st);
 }
 
 std::string PosixFileSystem::Find_Path(const std::string& name) {
@@ -145,15 +149,14 @@ std::string PosixFileSystem::Find_Path(const std::string& name) {
     if (lstat(name.c_str(), &st) == 0) return name;
     if (!have_directory) return "";
     if (listings_.size() > 16 && kept == listings_.end()) listings_.clear();
-    Listing& listing = listings_[directory];
-    DIR* dir = opendir(directory.c_str());
-    if (dir == nullptr) {
+    std::vector<std::string> entries;
+    if (!List_Folder(directory, entries).Ok()) {
       listings_.erase(directory);
       return "";
     }
+    Listing& listing = listings_[directory];
     listing.Names.Clear();
-    while (struct dirent* entry = readdir(dir)) listing.Names.Add(entry->d_name);
-    closedir(dir);
+    for (std::string& entry : entries) listing.Names.Add(std::move(entry));
     listing.Device = ds.st_dev;
     listing.Inode = ds.st_ino;
     listing.Changed_Sec = changed.tv_sec;
@@ -184,12 +187,7 @@ Status PosixFileSystem::Open_Checked(const std::string& path, int& fd, struct st
     error = Open_Path(path, Read_Flags, 0, fd);
   }
   if (error != 0) return Errno_Status(error);
-  Status kind = Check_Regular(fd, st);
-  if (!kind.Ok()) {
-    close(fd);
-    fd = -1;
-  }
-  return kind;
+  return Keep_If_Regular(fd, st);
 }
 
 void PosixFileSystem::Note_Open(int fd, const std::string& name, bool record) {
