@@ -16,7 +16,6 @@
 namespace wirlo {
 namespace {
 
-constexpr const char* Nolog_Prompt = "Enter RIN, MRIN, NOTE, H (help), NOLOG, WAIT, or X (exit): ";
 constexpr const char* Test_Log_Lines =
     "~o~This one goes just to the output file\n"
     "~x~This one goes to both\n"
@@ -53,9 +52,7 @@ TEST(WaysOutTest, EachLeavesTheModesAsFoundAndTheLogComplete) {
     // The same process, once the shell has noted the modes the pty had.
     o.argv = {"/bin/sh", "-c", "stty -g > modes.before && exec ./wirlo"};
     WIRLO_START_OR_SKIP(s, o);
-    ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
-    ASSERT_TRUE(Dismiss(s, "Enter LOG name", "run.log\r"));
-    ASSERT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+    ASSERT_TRUE(Start_Log(s, "run.log"));
     ASSERT_TRUE(Answer(s, Nolog_Prompt, "test"));
     ASSERT_TRUE(s.Wait_For_Text("This one goes to both (default)")) << s.Screen_Text();
     c.end(s);
@@ -113,9 +110,7 @@ TEST(WaysOutTest, StopSignalsDuringTheShutdownLeaveTheFirstCause) {
       WirloSandbox box;
       PtySession s;
       WIRLO_START_OR_SKIP(s, box.Options());
-      ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
-      ASSERT_TRUE(Dismiss(s, "Enter LOG name", "run.log\r"));
-      ASSERT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+      ASSERT_TRUE(Start_Log(s, "run.log"));
       ASSERT_TRUE(Answer(s, Nolog_Prompt, "test"));
       ASSERT_TRUE(s.Wait_For_Text("This one goes to both (default)")) << s.Screen_Text();
       ASSERT_NO_FATAL_FAILURE(c.begin(s));
