@@ -21,6 +21,16 @@ constexpr const char* Test_Log_Lines =
     "~x~This one goes to both\n"
     "This one goes to both (default)\n";
 
+// From the test lines on: the test's question answered, then X, up to the
+// goodbye that waits for a key.
+void Exit_After_The_Test(PtySession& s) {
+  s.Send(" ");
+  ASSERT_TRUE(Dismiss(s, "Prompt?", "n"));
+  ASSERT_TRUE(Dismiss(s, "You Did NOT Press Y"));
+  ASSERT_TRUE(Answer(s, Nolog_Prompt, "x"));
+  ASSERT_TRUE(s.Wait_For_Text("See Ya!"));
+}
+
 TEST(WaysOutTest, EachLeavesTheModesAsFoundAndTheLogComplete) {
   struct Case {
     const char* name;
@@ -30,11 +40,7 @@ TEST(WaysOutTest, EachLeavesTheModesAsFoundAndTheLogComplete) {
   } cases[] = {
       {"x",
        [](PtySession& s) {
-         s.Send(" ");
-         ASSERT_TRUE(Dismiss(s, "Prompt?", "n"));
-         ASSERT_TRUE(Dismiss(s, "You Did NOT Press Y"));
-         ASSERT_TRUE(Answer(s, Nolog_Prompt, "x"));
-         ASSERT_TRUE(s.Wait_For_Text("See Ya!"));
+         ASSERT_NO_FATAL_FAILURE(Exit_After_The_Test(s));
          s.Send(" ");
        },
        false, 0},
@@ -92,17 +98,7 @@ TEST(WaysOutTest, StopSignalsDuringTheShutdownLeaveTheFirstCause) {
        SIGHUP,
        {0, 50, 200},
        SIGTERM},
-      {"X, then SIGTERMs at the goodbye",
-       [](PtySession& s) {
-         s.Send(" ");
-         ASSERT_TRUE(Dismiss(s, "Prompt?", "n"));
-         ASSERT_TRUE(Dismiss(s, "You Did NOT Press Y"));
-         ASSERT_TRUE(Answer(s, Nolog_Prompt, "x"));
-         ASSERT_TRUE(s.Wait_For_Text("See Ya!"));
-       },
-       SIGTERM,
-       {0},
-       0},
+      {"X, then SIGTERMs at the goodbye", Exit_After_The_Test, SIGTERM, {0}, 0},
   };
   for (const Case& c : cases) {
     for (int delay_us : c.delays_us) {
