@@ -29,7 +29,8 @@ def read(path):
         return None
 
 
-def machine():
+def machine_line(results):
+    """The first line of each table: the processor, and the load around the runs."""
     model, cpus = "unknown", "?"
     try:
         out = subprocess.run(["lscpu"], capture_output=True, text=True).stdout
@@ -41,8 +42,15 @@ def machine():
                 cpus = value.strip()
     except OSError:
         pass
-    load = (read("/proc/loadavg") or "? ? ?").split()[:3]
-    return model, cpus, " ".join(load)
+    return "Machine: %s, %s CPUs (%s); build RelWithDebInfo (-O2)." % (
+        model, cpus, load_line(results))
+
+
+def peak_mb(path):
+    """The peak resident memory in a /usr/bin/time -v report, in MB; None
+    without one."""
+    m = re.search(r"Maximum resident set size \(kbytes\): (\d+)", read(path) or "")
+    return int(m.group(1)) / 1024.0 if m else None
 
 
 def median(values):
@@ -122,11 +130,8 @@ def whole(results, kind):
         run = r["command"].split("-", 1)[1]
         medians[run] = r["median"] * 1e3
         minimums[run] = r["min"] * 1e3
-    rss = {}
-    for run in ("pty", "discarded"):
-        text = read(os.path.join(results, "whole-%s-%s-time.txt" % (kind, run))) or ""
-        m = re.search(r"Maximum resident set size \(kbytes\): (\d+)", text)
-        rss[run] = int(m.group(1)) / 1024.0 if m else None
+    rss = {run: peak_mb(os.path.join(results, "whole-%s-%s-time.txt" % (kind, run)))
+           for run in ("pty", "discarded")}
     return medians, minimums, rss
 
 
@@ -158,10 +163,7 @@ def load_line(results):
 
 
 def tables(results):
-    model, cpus, _ = machine()
-    lines = []
-    lines.append("Machine: %s, %s CPUs (%s); build RelWithDebInfo (-O2)." %
-                 (model, cpus, load_line(results)))
+    lines = [machine_line(results)]
     db = (read(os.path.join(results, "database.txt")) or "").strip().replace("\n", " ")
     if db:
         lines.append("")
@@ -256,16 +258,12 @@ def gedcom_table(results):
     timed = rounds(os.path.join(results, "gedcom-rounds.txt"), 1)
     if not timed:
         return None
-    text = read(os.path.join(results, "gedcom-time.txt")) or ""
-    m = re.search(r"Maximum resident set size \(kbytes\): (\d+)", text)
-    peak = int(m.group(1)) / 1024.0 if m else None
+    peak = peak_mb(os.path.join(results, "gedcom-time.txt"))
     sizes = (read(os.path.join(results, "gedcom-lines.txt")) or "").split()
     longest = int(sizes[0]) if len(sizes) > 0 else None
     size = int(sizes[1]) / 1e6 if len(sizes) > 1 else None
-    model, cpus, _ = machine()
     lines = [
-        "Machine: %s, %s CPUs (%s); build RelWithDebInfo (-O2)." %
-        (model, cpus, load_line(results)),
+        machine_line(results),
         "",
         "Each run once a round, in a new random order each round; medians of the "
         "rounds, and of the per-round ratios to the floor (the four PAF files read once "
@@ -310,10 +308,8 @@ def photo_table(results):
     timed = rounds(os.path.join(results, "photo-rounds.txt"), 2)
     if not timed:
         return None
-    model, cpus, _ = machine()
     lines = [
-        "Machine: %s, %s CPUs (%s); build RelWithDebInfo (-O2)." %
-        (model, cpus, load_line(results)),
+        machine_line(results),
         "",
         "The sample's RIN12.GIF on a pseudo-terminal of 80 x 25 cells of 10 x 20 pixels, "
         "from the start of the program to the first byte of its picture, beside a "

@@ -19,8 +19,6 @@
 namespace wirlo {
 namespace {
 
-constexpr const char* Nolog_Prompt = "Enter RIN, MRIN, NOTE, H (help), NOLOG, WAIT, or X (exit): ";
-
 // Settings under which a RIN summary asks only whether to view the photo,
 // and under which it asks nothing.
 constexpr const char* Photo_Settings = "---y--yy,";
@@ -60,9 +58,7 @@ void Write_Large_Database(const WirloSandbox& box) {
 // back from its first frame on, so it stands half done with lines in the
 // log's buffer.
 void Start_Held_Export(PtySession& s) {
-  ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
-  ASSERT_TRUE(Dismiss(s, "Enter LOG name", "export.log\r"));
-  ASSERT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+  ASSERT_TRUE(Start_Log(s, "export.log"));
   ASSERT_TRUE(Answer(s, Nolog_Prompt, "export"));
   ASSERT_TRUE(Wait_Prompt(s, Export_Prompt)) << s.Screen_Text();
   s.Send("rin");
@@ -80,9 +76,7 @@ std::string Whole_Export_Body() {
   Write_Large_Database(box);
   PtySession s;
   if (!s.Start(box.Options())) return "";
-  EXPECT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
-  EXPECT_TRUE(Dismiss(s, "Enter LOG name", "export.log\r"));
-  EXPECT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+  EXPECT_TRUE(Start_Log(s, "export.log"));
   EXPECT_TRUE(Answer(s, Nolog_Prompt, "export"));
   EXPECT_TRUE(Answer(s, Export_Prompt, "rin"));
   EXPECT_TRUE(Dismiss(s, "Done!"));
@@ -272,9 +266,7 @@ pid_t Start_Viewer(PtySession& s, const WirloSandbox& box, const std::string& tr
   box.Write_Script("PHOTO.DRV", "#!/bin/sh\nulimit -c 0\ntrap '' " + traps +
                                     "\necho $$ > viewer.pid\nexec sleep 60\n");
   pid_t viewer = 0;
-  EXPECT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
-  EXPECT_TRUE(Dismiss(s, "Enter LOG name", "run.log\r"));
-  EXPECT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+  EXPECT_TRUE(Start_Log(s, "run.log"));
   EXPECT_TRUE(Answer(s, Nolog_Prompt, "rin"));
   EXPECT_TRUE(Answer(s, Rin_Prompt, "12"));
   EXPECT_TRUE(Dismiss(s, "View Photo?", "y"));
@@ -367,9 +359,7 @@ TEST(HostileSurroundingsTest, AStopSentWhileTheViewerRunsEndsBoth) {
 // end the program.
 TEST(HostileSurroundingsTest, ALogThatFillsTheDiskEndsOnAWholeLineAndStops) {
   auto export_rins = [](PtySession& s, const std::string& log_name) {
-    ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
-    ASSERT_TRUE(Dismiss(s, "Enter LOG name", log_name + "\r"));
-    ASSERT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+    ASSERT_TRUE(Start_Log(s, log_name));
     ASSERT_TRUE(Answer(s, Nolog_Prompt, "export"));
     ASSERT_TRUE(Answer(s, Export_Prompt, "rin"));
   };
@@ -399,9 +389,7 @@ TEST(HostileSurroundingsTest, ALogThatFillsTheDiskEndsOnAWholeLineAndStops) {
     ASSERT_TRUE(Dismiss(s, "Done!"));
     ASSERT_TRUE(Answer(s, Export_Prompt, "x"));
     // Logging is off, and no other popup comes: the prompt offers LOG.
-    ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
-    ASSERT_TRUE(Dismiss(s, "Enter LOG name", "more.log\r"));
-    ASSERT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+    ASSERT_TRUE(Start_Log(s, "more.log"));
     ASSERT_TRUE(Answer(s, Nolog_Prompt, "nolog"));
     ASSERT_TRUE(Dismiss(s, "Logging Disabled"));
     ASSERT_TRUE(Quit(s, Main_Prompt_Plain));
@@ -419,9 +407,7 @@ TEST(HostileSurroundingsTest, LogNamesReachTheFileSystemInUtf8) {
   WirloSandbox box;
   PtySession s;
   WIRLO_START_OR_SKIP(s, box.Options());
-  ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
-  ASSERT_TRUE(Dismiss(s, "Enter LOG name", "m\u00fcller.log\r"));
-  ASSERT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+  ASSERT_TRUE(Start_Log(s, "m\u00fcller.log"));
   ASSERT_TRUE(Quit(s, Nolog_Prompt));
   // The log itself is code page 437, its name in the header too.
   std::string log = box.Read("m\u00fcller.log");

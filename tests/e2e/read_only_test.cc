@@ -16,19 +16,14 @@
 namespace wirlo {
 namespace {
 
-constexpr const char* Log_Prompt_Off =
-    "Enter RIN, MRIN, NOTE, H (help), NOLOG, WAIT, or X (exit): ";
-
 // Called with the screen at a few steady points: "rin summary", "note pad",
 // "mrin summary", "rin listing", "note find".
 using Look = std::function<void(PtySession&, const std::string& where)>;
 
 // Runs every command and every menu answer once, logging all of it.
 void Run_Every_Menu(PtySession& s, uint16_t rin, uint16_t mrin, bool photos, const Look& look) {
-  const std::string main_prompt = Log_Prompt_Off;
-  ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
-  ASSERT_TRUE(Dismiss(s, "Enter LOG name", "every.log\r"));
-  ASSERT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+  const std::string main_prompt = Nolog_Prompt;
+  ASSERT_TRUE(Start_Log(s, "every.log"));
   ASSERT_TRUE(Answer(s, main_prompt, "h"));
   ASSERT_TRUE(s.Wait_For_Text("Cheat-Sheet")) << s.Screen_Text();
   s.Send("\r");

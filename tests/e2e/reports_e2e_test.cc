@@ -20,7 +20,6 @@
 namespace wirlo {
 namespace {
 
-constexpr const char* Nolog_Prompt = "Enter RIN, MRIN, NOTE, H (help), NOLOG, WAIT, or X (exit): ";
 constexpr const char* Nolog_Nowait_Prompt =
     "Enter RIN, MRIN, NOTE, H (help), NOLOG, NOWAIT, or X (exit): ";
 
@@ -56,16 +55,6 @@ std::vector<std::string> Report_Rows(const PtySession& s, int n) {
   std::vector<std::string> rows;
   for (int r = 4; r < 4 + n && r <= 24; ++r) rows.push_back(Report_Text(s, r));
   return rows;
-}
-
-// Starts logging into name from the main prompt.
-::testing::AssertionResult Start_Log(PtySession& s, const std::string& name,
-                                     const std::string& prompt = Main_Prompt_Plain) {
-  ::testing::AssertionResult r = Answer(s, prompt, "log");
-  if (!r) return r;
-  r = Dismiss(s, "Enter LOG name", name + "\r");
-  if (!r) return r;
-  return Dismiss(s, "Logging Enabled/Resumed");
 }
 
 class ReportsTest : public ::testing::Test {

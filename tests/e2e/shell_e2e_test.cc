@@ -15,7 +15,6 @@ namespace wirlo {
 namespace {
 
 constexpr const char* Nowait_Prompt = "Enter RIN, MRIN, NOTE, H (help), LOG, NOWAIT, or X (exit): ";
-constexpr const char* Nolog_Prompt = "Enter RIN, MRIN, NOTE, H (help), NOLOG, WAIT, or X (exit): ";
 
 // Row 2 of a title bar: the field between the borders.
 std::string Title_Field(const PtySession& s) {

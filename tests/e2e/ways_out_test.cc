@@ -16,11 +16,20 @@
 namespace wirlo {
 namespace {
 
-constexpr const char* Nolog_Prompt = "Enter RIN, MRIN, NOTE, H (help), NOLOG, WAIT, or X (exit): ";
 constexpr const char* Test_Log_Lines =
     "~o~This one goes just to the output file\n"
     "~x~This one goes to both\n"
     "This one goes to both (default)\n";
+
+// From the test lines on: the test's question answered, then X, up to the
+// goodbye that waits for a key.
+void Exit_After_The_Test(PtySession& s) {
+  s.Send(" ");
+  ASSERT_TRUE(Dismiss(s, "Prompt?", "n"));
+  ASSERT_TRUE(Dismiss(s, "You Did NOT Press Y"));
+  ASSERT_TRUE(Answer(s, Nolog_Prompt, "x"));
+  ASSERT_TRUE(s.Wait_For_Text("See Ya!"));
+}
 
 TEST(WaysOutTest, EachLeavesTheModesAsFoundAndTheLogComplete) {
   struct Case {
@@ -31,11 +40,7 @@ TEST(WaysOutTest, EachLeavesTheModesAsFoundAndTheLogComplete) {
   } cases[] = {
       {"x",
        [](PtySession& s) {
-         s.Send(" ");
-         ASSERT_TRUE(Dismiss(s, "Prompt?", "n"));
-         ASSERT_TRUE(Dismiss(s, "You Did NOT Press Y"));
-         ASSERT_TRUE(Answer(s, Nolog_Prompt, "x"));
-         ASSERT_TRUE(s.Wait_For_Text("See Ya!"));
+         ASSERT_NO_FATAL_FAILURE(Exit_After_The_Test(s));
          s.Send(" ");
        },
        false, 0},
@@ -53,9 +58,7 @@ TEST(WaysOutTest, EachLeavesTheModesAsFoundAndTheLogComplete) {
     // The same process, once the shell has noted the modes the pty had.
     o.argv = {"/bin/sh", "-c", "stty -g > modes.before && exec ./wirlo"};
     WIRLO_START_OR_SKIP(s, o);
-    ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
-    ASSERT_TRUE(Dismiss(s, "Enter LOG name", "run.log\r"));
-    ASSERT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+    ASSERT_TRUE(Start_Log(s, "run.log"));
     ASSERT_TRUE(Answer(s, Nolog_Prompt, "test"));
     ASSERT_TRUE(s.Wait_For_Text("This one goes to both (default)")) << s.Screen_Text();
     c.end(s);
@@ -95,17 +98,7 @@ TEST(WaysOutTest, StopSignalsDuringTheShutdownLeaveTheFirstCause) {
        SIGHUP,
        {0, 50, 200},
        SIGTERM},
-      {"X, then SIGTERMs at the goodbye",
-       [](PtySession& s) {
-         s.Send(" ");
-         ASSERT_TRUE(Dismiss(s, "Prompt?", "n"));
-         ASSERT_TRUE(Dismiss(s, "You Did NOT Press Y"));
-         ASSERT_TRUE(Answer(s, Nolog_Prompt, "x"));
-         ASSERT_TRUE(s.Wait_For_Text("See Ya!"));
-       },
-       SIGTERM,
-       {0},
-       0},
+      {"X, then SIGTERMs at the goodbye", Exit_After_The_Test, SIGTERM, {0}, 0},
   };
   for (const Case& c : cases) {
     for (int delay_us : c.delays_us) {
@@ -113,9 +106,7 @@ TEST(WaysOutTest, StopSignalsDuringTheShutdownLeaveTheFirstCause) {
       WirloSandbox box;
       PtySession s;
       WIRLO_START_OR_SKIP(s, box.Options());
-      ASSERT_TRUE(Answer(s, Main_Prompt_Plain, "log"));
-      ASSERT_TRUE(Dismiss(s, "Enter LOG name", "run.log\r"));
-      ASSERT_TRUE(Dismiss(s, "Logging Enabled/Resumed"));
+      ASSERT_TRUE(Start_Log(s, "run.log"));
       ASSERT_TRUE(Answer(s, Nolog_Prompt, "test"));
       ASSERT_TRUE(s.Wait_For_Text("This one goes to both (default)")) << s.Screen_Text();
       ASSERT_NO_FATAL_FAILURE(c.begin(s));

@@ -206,6 +206,15 @@ bool Paused(const PtySession& s) {
   return ::testing::AssertionFailure() << "no end of the pages";
 }
 
+::testing::AssertionResult Start_Log(PtySession& s, const std::string& name,
+                                     const std::string& prompt) {
+  ::testing::AssertionResult r = Answer(s, prompt, "log");
+  if (!r) return r;
+  r = Dismiss(s, "Enter LOG name", name + "\r");
+  if (!r) return r;
+  return Dismiss(s, "Logging Enabled/Resumed");
+}
+
 ::testing::AssertionResult Quit(PtySession& s, const std::string& prompt) {
   if (!Wait_Prompt(s, prompt))
     return ::testing::AssertionFailure() << "no prompt \"" << prompt << "\" on:\n"

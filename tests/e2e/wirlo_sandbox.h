@@ -32,6 +32,7 @@ const std::string Banner_Start = "Wirlo " WIRLO_RELEASE;
 // The prompt texts, as the program writes them.
 constexpr const char* Main_Prompt_Plain =
     "Enter RIN, MRIN, NOTE, H (help), LOG, WAIT, or X (exit): ";
+constexpr const char* Nolog_Prompt = "Enter RIN, MRIN, NOTE, H (help), NOLOG, WAIT, or X (exit): ";
 constexpr const char* Instructions_Question = "Would you like instructions? (y/n): ";
 constexpr const char* Rin_Prompt = "Enter a Valid RIN, All, NameF, DateF, PlaceF, or X (exit): ";
 constexpr const char* Note_Prompt = "Enter a Valid RIN, All, F (Find), or X (exit): ";
@@ -110,6 +111,10 @@ bool Paused(const PtySession& s);
 // pages seen (each screen at its pause) are added to pages when given.
 ::testing::AssertionResult Page_Through(PtySession& s, const std::string& popup_text,
                                         std::vector<std::string>* pages = nullptr);
+// Starts logging into name from the main prompt: LOG, the name, and the
+// popup that says logging is on.
+::testing::AssertionResult Start_Log(PtySession& s, const std::string& name,
+                                     const std::string& prompt = Main_Prompt_Plain);
 // X at the main prompt, a key at "See Ya!", and the end: status 0.
 ::testing::AssertionResult Quit(PtySession& s, const std::string& prompt = Main_Prompt_Plain);
 
