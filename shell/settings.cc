@@ -1,6 +1,7 @@
 #include "shell/settings.h"
 
 #include <cstdint>
+#include <iterator>
 
 #include "platform/ascii_fold.h"
 #include "platform/path_name.h"
@@ -67,21 +68,12 @@ void Take_Option(std::string_view line, Settings& settings) {
 
 // The options on the lines after the first one, which holds the nine
 // characters; a first line that never ends holds no options after it.
-void Read_Options(ReadHandle& file, Settings& settings) {
-  DosTextReader reader(file);
-  int ch;
-  do {
-    ch = reader.Next();
-  } while (ch >= 0 && ch != '\n');
-  std::string line;
-  while (ch >= 0) {
-    ch = reader.Next();
-    if (ch >= 0 && ch != '\n') {
-      line.push_back(static_cast<char>(ch));
-      continue;
-    }
-    Take_Option(line, settings);
-    line.clear();
+void Read_Options(std::string_view text, Settings& settings) {
+  size_t end = text.find('\n');
+  while (end != std::string_view::npos) {
+    size_t start = end + 1;
+    end = text.find('\n', start);
+    Take_Option(text.substr(start, end == std::string_view::npos ? end : end - start), settings);
   }
 }
 
@@ -89,9 +81,13 @@ void Read_Options(ReadHandle& file, Settings& settings) {
 bool Read_Settings_File(FileSystem& files, const std::string& name, Settings& settings) {
   ReadHandle file(files, name);
   if (!file.Is_Open()) return false;
+  // Read once: the nine characters are the first ones, whatever the lines.
+  std::string text;
   DosTextReader reader(file);
-  for (int& value : settings.Values) value = reader.Next();
-  Read_Options(file, settings);
+  for (int ch = reader.Next(); ch >= 0; ch = reader.Next()) text.push_back(static_cast<char>(ch));
+  for (size_t i = 0; i < std::size(settings.Values); ++i)
+    settings.Values[i] = i < text.size() ? static_cast<uint8_t>(text[i]) : -1;
+  Read_Options(text, settings);
   return true;
 }
 
