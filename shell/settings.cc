@@ -59,10 +59,10 @@ std::string_view Trimmed(std::string_view text) {
 void Take_Option(std::string_view line, Settings& settings) {
   size_t equals = line.find('=');
   if (equals == std::string_view::npos) return;
-  std::string name = Lower_Case(std::string(Trimmed(line.substr(0, equals))));
+  std::string_view name = Trimmed(line.substr(0, equals));
   std::string_view value = Trimmed(line.substr(equals + 1));
   LogEncoding encoding;
-  if (name == "log-encoding" && Parse_Log_Encoding(value, encoding))
+  if (Equal_Ignoring_Case(name, "log-encoding") && Parse_Log_Encoding(value, encoding))
     settings.Log_Encoding = encoding;
 }
 
@@ -94,10 +94,9 @@ bool Read_Settings_File(FileSystem& files, const std::string& name, Settings& se
 }  // namespace
 
 bool Parse_Log_Encoding(std::string_view value, LogEncoding& encoding) {
-  std::string name = Lower_Case(std::string(value));
-  if (name == "utf-8") {
+  if (Equal_Ignoring_Case(value, "utf-8")) {
     encoding = LogEncoding::Utf8;
-  } else if (name == "cp437") {
+  } else if (Equal_Ignoring_Case(value, "cp437")) {
     encoding = LogEncoding::Cp437;
   } else {
     return false;
