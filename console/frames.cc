@@ -147,7 +147,7 @@ int Ask_Text(Console& console, std::string_view prompt) {
   // A longer prompt would widen the box past what the erase covers.
   prompt = prompt.substr(0, Ask_Prompt_Width);
   Draw_Popup(console, left, Caption_Row(prompt, 39),
-             std::string(1, Vertical) + std::string(37, ' ') + Vertical,
+             std::string(1, Vertical) + std::string(Ask_Field_Width, ' ') + Vertical,
              std::string(1, Bottom_Left) + std::string(30, Horizontal) + Caption_Open + "ENTER" +
                  Caption_Close + Bottom_Right);
   Write_At(console, row + 1, left + 1, std::string(Ask_Field_Width, ' '));

@@ -31,6 +31,26 @@ void Print_Matches(PafDatabase& db, uint16_t rin, const RinView& person,
   }
 }
 
+// The lines of the note that starts at first_block, as lines_of splits
+// them, with NOTES2.DAT open only meanwhile. A file that cannot be opened
+// or read shows the error and says why.
+Status Read_Note_Lines(PafDatabase& db, uint16_t first_block,
+                       std::vector<std::string> (*lines_of)(NoteStream& stream),
+                       std::vector<std::string>& lines) {
+  ReadHandle file(db.files, Notes_File);
+  if (!file.Is_Open()) {
+    Show_Open_Error(db);
+    return file.Open_Status();
+  }
+  NoteStream stream(file, first_block);
+  lines = lines_of(stream);
+  if (!stream.Read_Status().Ok()) {
+    Show_Open_Error(db);
+    return stream.Read_Status();
+  }
+  return Status{};
+}
+
 }  // namespace
 
 std::vector<std::string> Note_Pad_Lines(NoteStream& stream) {
@@ -97,21 +117,10 @@ Status Print_Note_Pad(PafDatabase& db, uint16_t rin) {
     return Status{};
   }
   std::vector<std::string> lines;
-  {
-    ReadHandle file(db.files, Notes_File);
-    if (!file.Is_Open()) {
-      Show_Open_Error(db);
-      return file.Open_Status();
-    }
-    NoteStream stream(file, person.Note_Pointer);
-    lines = Note_Pad_Lines(stream);
-    if (!stream.Read_Status().Ok()) {
-      Show_Open_Error(db);
-      return stream.Read_Status();
-    }
-  }
+  Status read = Read_Note_Lines(db, person.Note_Pointer, Note_Pad_Lines, lines);
+  if (!read.Ok()) return read;
   for (const std::string& line : lines) db.host.Print_Line(line);
-  return Status{};
+  return read;
 }
 
 Status Find_In_Notes(PafDatabase& db, std::string_view text) {
@@ -130,19 +139,8 @@ Status Find_In_Notes(PafDatabase& db, std::string_view text) {
     Resolve_RIN_Into(db, rin, person);
     if (person.Note_Pointer == 0) continue;
     std::vector<std::string> lines;
-    {
-      ReadHandle file(db.files, Notes_File);
-      if (!file.Is_Open()) {
-        Show_Open_Error(db);
-        return file.Open_Status();
-      }
-      NoteStream stream(file, person.Note_Pointer);
-      lines = Search_Lines(stream);
-      if (!stream.Read_Status().Ok()) {
-        Show_Open_Error(db);
-        return stream.Read_Status();
-      }
-    }
+    Status read = Read_Note_Lines(db, person.Note_Pointer, Search_Lines, lines);
+    if (!read.Ok()) return read;
     Print_Matches(db, rin, person, lines, search);
   }
   db.host.Show_Progress(1, 1);

@@ -1,6 +1,7 @@
 #include "shell/settings.h"
 
 #include <cstdint>
+#include <iterator>
 
 #include "platform/ascii_fold.h"
 #include "platform/path_name.h"
@@ -58,30 +59,21 @@ std::string_view Trimmed(std::string_view text) {
 void Take_Option(std::string_view line, Settings& settings) {
   size_t equals = line.find('=');
   if (equals == std::string_view::npos) return;
-  std::string name = Lower_Case(std::string(Trimmed(line.substr(0, equals))));
+  std::string_view name = Trimmed(line.substr(0, equals));
   std::string_view value = Trimmed(line.substr(equals + 1));
   LogEncoding encoding;
-  if (name == "log-encoding" && Parse_Log_Encoding(value, encoding))
+  if (Equal_Ignoring_Case(name, "log-encoding") && Parse_Log_Encoding(value, encoding))
     settings.Log_Encoding = encoding;
 }
 
 // The options on the lines after the first one, which holds the nine
 // characters; a first line that never ends holds no options after it.
-void Read_Options(ReadHandle& file, Settings& settings) {
-  DosTextReader reader(file);
-  int ch;
-  do {
-    ch = reader.Next();
-  } while (ch >= 0 && ch != '\n');
-  std::string line;
-  while (ch >= 0) {
-    ch = reader.Next();
-    if (ch >= 0 && ch != '\n') {
-      line.push_back(static_cast<char>(ch));
-      continue;
-    }
-    Take_Option(line, settings);
-    line.clear();
+void Read_Options(std::string_view text, Settings& settings) {
+  size_t end = text.find('\n');
+  while (end != std::string_view::npos) {
+    size_t start = end + 1;
+    end = text.find('\n', start);
+    Take_Option(text.substr(start, end == std::string_view::npos ? end : end - start), settings);
   }
 }
 
@@ -89,19 +81,22 @@ void Read_Options(ReadHandle& file, Settings& settings) {
 bool Read_Settings_File(FileSystem& files, const std::string& name, Settings& settings) {
   ReadHandle file(files, name);
   if (!file.Is_Open()) return false;
+  // Read once: the nine characters are the first ones, whatever the lines.
+  std::string text;
   DosTextReader reader(file);
-  for (int& value : settings.Values) value = reader.Next();
-  Read_Options(file, settings);
+  for (int ch = reader.Next(); ch >= 0; ch = reader.Next()) text.push_back(static_cast<char>(ch));
+  for (size_t i = 0; i < std::size(settings.Values); ++i)
+    settings.Values[i] = i < text.size() ? static_cast<uint8_t>(text[i]) : -1;
+  Read_Options(text, settings);
   return true;
 }
 
 }  // namespace
 
 bool Parse_Log_Encoding(std::string_view value, LogEncoding& encoding) {
-  std::string name = Lower_Case(std::string(value));
-  if (name == "utf-8") {
+  if (Equal_Ignoring_Case(value, "utf-8")) {
     encoding = LogEncoding::Utf8;
-  } else if (name == "cp437") {
+  } else if (Equal_Ignoring_Case(value, "cp437")) {
     encoding = LogEncoding::Cp437;
   } else {
     return false;
