@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/windows/console_output.h"
 #include "platform/windows/files.h"
 #include "platform/windows/system_error.h"
 #include "platform/windows/wide_string.h"
@@ -38,10 +39,7 @@ Status Check_Folder(const std::string& path) {
                                                  : Failure(Fault::Not_Regular, "not a folder");
 }
 
-bool Standard_Error_Is_Terminal() {
-  DWORD mode;
-  return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
-}
+bool Standard_Error_Is_Terminal() { return Is_Console(GetStdHandle(STD_ERROR_HANDLE)); }
 
 OutputFile::~OutputFile() { Close(); }
 
