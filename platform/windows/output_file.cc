@@ -64,11 +64,8 @@ bool OutputFile::Identity(FileIdentity& id) const {
 }
 
 bool OutputFile::Is_Regular() const {
-  BY_HANDLE_FILE_INFORMATION info;
   HANDLE h = Handle_Of(handle_);
-  return h != INVALID_HANDLE_VALUE && GetFileType(h) == FILE_TYPE_DISK &&
-         GetFileInformationByHandle(h, &info) &&
-         !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+  return h != INVALID_HANDLE_VALUE && Is_Regular_Handle(h);
 }
 
 Status OutputFile::Empty() {
