@@ -39,16 +39,14 @@ set(WIRLO_PACKAGE_MAINTAINER "Wirlo developers <wirlo@example.org>"
 # start it (README) and under which licence it comes (LICENSE, the text of
 # docs/copyright without Debian's format).
 configure_file(${CMAKE_SOURCE_DIR}/docs/tarball/README.in ${CMAKE_BINARY_DIR}/tarball/README @ONLY)
+include(${CMAKE_SOURCE_DIR}/cmake/copyright-holder.cmake)
 file(READ ${CMAKE_SOURCE_DIR}/docs/copyright wirlo_copyright)
-string(REGEX MATCH "\nCopyright: ([^\n]*)" wirlo_licence_holder "${wirlo_copyright}")
-set(wirlo_licence_holder "${CMAKE_MATCH_1}")
 string(REGEX MATCH "\nLicense: Expat\n( [^\n]*\n)+$" wirlo_licence "${wirlo_copyright}")
 string(REGEX REPLACE "^\nLicense: Expat\n" "" wirlo_licence "${wirlo_licence}")
 string(REPLACE "\n .\n" "\n\n" wirlo_licence "${wirlo_licence}")
 string(REGEX REPLACE "(^|\n) " "\\1" wirlo_licence "${wirlo_licence}")
 file(WRITE ${CMAKE_BINARY_DIR}/tarball/LICENSE
-  "Copyright (c) ${wirlo_licence_holder}\n\n${wirlo_licence}")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/copyright)
+  "Copyright (c) ${wirlo_copyright_holder}\n\n${wirlo_licence}")
 file(WRITE ${CMAKE_BINARY_DIR}/tarball/add-top-files.cmake "
 if(CPACK_GENERATOR STREQUAL \"TGZ\")
   file(COPY \"${CMAKE_BINARY_DIR}/tarball/README\" \"${CMAKE_BINARY_DIR}/tarball/LICENSE\"

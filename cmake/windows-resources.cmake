@@ -45,13 +45,9 @@ foreach(part MAJOR MINOR PATCH TWEAK)
   list(APPEND rc_version_numbers ${number})
 endforeach()
 string(REPLACE ";" "," rc_version_numbers "${rc_version_numbers}")
-# The copyright holder as docs/copyright names them ("2026 The Wirlo
-# developers").
-file(STRINGS ${CMAKE_SOURCE_DIR}/docs/copyright rc_holder REGEX "^Copyright: " LIMIT_COUNT 1)
-string(REGEX REPLACE "^Copyright: " "" rc_holder "${rc_holder}")
-set(rc_copyright "Copyright ${rc_holder}")
-string(REGEX REPLACE "^[0-9, -]+" "" rc_company "${rc_holder}")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/copyright)
+include(${CMAKE_SOURCE_DIR}/cmake/copyright-holder.cmake)
+set(rc_copyright "Copyright ${wirlo_copyright_holder}")
+string(REGEX REPLACE "^[0-9, -]+" "" rc_company "${wirlo_copyright_holder}")
 
 foreach(entry "wirlo|Wirlo genealogy reports"
     "wirlo-gedcom|Wirlo GEDCOM converter" "wirlo-photo|Wirlo photo viewer")

@@ -12,6 +12,7 @@
 #include "platform/log_file.h"
 #include "platform/native_terminal.h"
 #include "platform/windows/console_modes.h"
+#include "platform/windows/console_output.h"
 
 namespace wirlo {
 namespace {
@@ -41,48 +42,19 @@ struct ConsoleEvents {
 
 ConsoleEvents g;
 
-// False when the console is gone.
-bool Write_Units(const std::u16string& text) {
-  const char16_t* p = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    DWORD written = 0;
-    if (!WriteConsoleW(g.Out, p, static_cast<DWORD>(left), &written, nullptr) || written == 0)
-      return false;
-    p += written;
-    left -= written;
-  }
-  return true;
-}
-
-bool Write_File(const char* p, size_t left) {
-  while (left > 0) {
-    DWORD written = 0;
-    if (!WriteFile(g.Out, p, static_cast<DWORD>(left), &written, nullptr) || written == 0)
-      return false;
-    p += written;
-    left -= written;
-  }
-  return true;
-}
-
-// A console is written as UTF-16, whatever its code pages, in pieces that
-// end before an escape sequence; WriteConsoleW waits for the console as long
-// as it takes (a selection holds it). A pipe or file takes the bytes.
+// A console is written as UTF-16, a pipe or file takes the bytes.
 bool Write_Out(const std::string& bytes) {
-  if (!g.Out_Is_Console) return Write_File(bytes.data(), bytes.size());
-  for (const std::u16string& piece : Console_Pieces(bytes))
-    if (!Write_Units(piece)) return false;
-  return true;
+  if (!g.Out_Is_Console) return Write_Handle_Bytes(g.Out, bytes.data(), bytes.size());
+  return Write_Console_Text(g.Out, bytes);
 }
 
 void Restore_Now() {
   if (!g.Active.exchange(false)) return;
   if (g.Out_Is_Console) {
     for (const std::u16string& piece : g.Close_Text)
-      if (!Write_Units(piece)) break;
+      if (!Write_Console_Units(g.Out, piece)) break;
   } else {
-    Write_File(g.Close_Bytes.data(), g.Close_Bytes.size());
+    Write_Handle_Bytes(g.Out, g.Close_Bytes.data(), g.Close_Bytes.size());
   }
   Win32ConsoleModes api(g.In, g.Out);
   g.Modes.Restore(api);
@@ -153,8 +125,7 @@ bool WindowsConsole::Enter_Terminal(Handover from) {
   out_ = GetStdHandle(STD_OUTPUT_HANDLE);
   g.In = in_;
   g.Out = out_;
-  DWORD mode;
-  g.Out_Is_Console = out_ != nullptr && out_ != INVALID_HANDLE_VALUE && GetConsoleMode(out_, &mode);
+  g.Out_Is_Console = Is_Console(out_);
   g.Stop_Signal = 0;
   g.Keyboard_Signals = Style().Keyboard_Signals;
   g.Close_Bytes = Style().Close_Bytes;
@@ -165,7 +136,7 @@ bool WindowsConsole::Enter_Terminal(Handover from) {
 
   if (in_ == nullptr || in_ == INVALID_HANDLE_VALUE)
     input_ = Input::None;
-  else if (GetConsoleMode(in_, &mode))
+  else if (Is_Console(in_))
     input_ = Input::Console;
   else if (GetFileType(in_) == FILE_TYPE_PIPE)
     input_ = Input::Pipe;

@@ -21,13 +21,6 @@ std::string Final_Path(HANDLE handle) {
   return Narrow(path, n);
 }
 
-// A regular file on a disk: no console, pipe, device or folder.
-bool Is_Regular(HANDLE h) {
-  BY_HANDLE_FILE_INFORMATION info;
-  return GetFileType(h) == FILE_TYPE_DISK && GetFileInformationByHandle(h, &info) &&
-         !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 // The log's system side: WriteFile, at most a gigabyte a call, and
 // SetEndOfFile. A disk file's write is whole or fails (ERROR_DISK_FULL and
 // the like). A crash filter runs only as the program ends, so nothing
@@ -61,6 +54,12 @@ class WindowsLogWriter : public LogWriter {
 
 }  // namespace
 
+bool Is_Regular_Handle(void* handle) {
+  BY_HANDLE_FILE_INFORMATION info;
+  return GetFileType(handle) == FILE_TYPE_DISK && GetFileInformationByHandle(handle, &info) &&
+         !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 Status Open_Regular_File(const std::string& name, void*& handle) {
   handle = nullptr;
   std::wstring path = Wide(name);
@@ -79,7 +78,7 @@ Status Open_Regular_File(const std::string& name, void*& handle) {
     return failed;
   }
   // A device (CON, NUL, a pipe) is no file.
-  if (!Is_Regular(h)) {
+  if (!Is_Regular_Handle(h)) {
     CloseHandle(h);
     return Not_Regular_File();
   }
@@ -229,7 +228,7 @@ Status WindowsFileSystem::Create_Text(const std::string& name, std::unique_ptr<T
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return Last_Error_Status();
   bool existed = GetLastError() == ERROR_ALREADY_EXISTS;
-  bool regular = Is_Regular(h);
+  bool regular = Is_Regular_Handle(h);
   Status refused;
   if (!regular)
     refused = Not_Regular_File();

@@ -46,6 +46,9 @@ class WindowsFileSystem : public FileSystem {
   std::set<FileIdentity> read_files_;
 };
 
+// True for an open regular file on a disk (a HANDLE): no console, pipe,
+// device or folder.
+bool Is_Regular_Handle(void* handle);
 // Opens an existing regular file for reading, as Open_Read does, setting
 // handle (a HANDLE); a folder is Not_Regular ("Is a directory").
 Status Open_Regular_File(const std::string& name, void*& handle);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/windows/console_output.h"
 #include "platform/windows/files.h"
 #include "platform/windows/system_error.h"
 #include "platform/windows/wide_string.h"
@@ -38,10 +39,7 @@ Status Check_Folder(const std::string& path) {
                                                  : Failure(Fault::Not_Regular, "not a folder");
 }
 
-bool Standard_Error_Is_Terminal() {
-  DWORD mode;
-  return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
-}
+bool Standard_Error_Is_Terminal() { return Is_Console(GetStdHandle(STD_ERROR_HANDLE)); }
 
 OutputFile::~OutputFile() { Close(); }
 
@@ -66,11 +64,8 @@ bool OutputFile::Identity(FileIdentity& id) const {
 }
 
 bool OutputFile::Is_Regular() const {
-  BY_HANDLE_FILE_INFORMATION info;
   HANDLE h = Handle_Of(handle_);
-  return h != INVALID_HANDLE_VALUE && GetFileType(h) == FILE_TYPE_DISK &&
-         GetFileInformationByHandle(h, &info) &&
-         !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+  return h != INVALID_HANDLE_VALUE && Is_Regular_Handle(h);
 }
 
 Status OutputFile::Empty() {

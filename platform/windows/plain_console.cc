@@ -2,51 +2,25 @@
 
 #include <windows.h>
 
-#include "platform/console_text.h"
 #include "platform/wide_text.h"
+#include "platform/windows/console_output.h"
 
 namespace wirlo {
 
 namespace {
-
-bool Is_Console(HANDLE h) {
-  DWORD mode;
-  return h != nullptr && h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode);
-}
 
 // A console is written as UTF-16; a pipe or file gets the UTF-8 with CR LF
 // line ends, as the C library's text mode wrote it.
 bool Write_To(DWORD which, const std::string& text) {
   HANDLE h = GetStdHandle(which);
   if (h == nullptr || h == INVALID_HANDLE_VALUE) return false;
-  if (Is_Console(h)) {
-    for (const std::u16string& piece : Console_Pieces(text)) {
-      const char16_t* p = piece.data();
-      size_t left = piece.size();
-      while (left > 0) {
-        DWORD written = 0;
-        if (!WriteConsoleW(h, p, static_cast<DWORD>(left), &written, nullptr) || written == 0)
-          return false;
-        p += written;
-        left -= written;
-      }
-    }
-    return true;
-  }
+  if (Is_Console(h)) return Write_Console_Text(h, text);
   std::string bytes;
   for (char c : text) {
     if (c == '\n') bytes.push_back('\r');
     bytes.push_back(c);
   }
-  const char* p = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    DWORD written = 0;
-    if (!WriteFile(h, p, static_cast<DWORD>(left), &written, nullptr) || written == 0) return false;
-    p += written;
-    left -= written;
-  }
-  return true;
+  return Write_Handle_Bytes(h, bytes.data(), bytes.size());
 }
 
 // The input mode for the console's own line editing, or for single keys;
