@@ -19,13 +19,17 @@ inline size_t File_Name_Start(std::string_view path) {
   return separator == std::string_view::npos ? 0 : separator + 1;
 }
 
+// A name with no folder or drive in it: a file of the current folder.
+inline bool Is_Bare_Name(std::string_view name) {
+  return !name.empty() && name.find_first_of(Folder_Separators()) == std::string_view::npos &&
+         name.find(':') == std::string_view::npos;
+}
+
 // The path of the file name in the folder of program, the running
 // program's path; "" when name holds a folder or a drive, or when program
 // names no folder, as one found along PATH would.
 inline std::string Beside_Program(const std::string& program, const std::string& name) {
-  if (name.empty() || name.find_first_of(Folder_Separators()) != std::string::npos ||
-      name.find(':') != std::string::npos)
-    return "";
+  if (!Is_Bare_Name(name)) return "";
   const size_t name_start = File_Name_Start(program);
   return name_start == 0 ? "" : program.substr(0, name_start) + name;
 }

@@ -30,6 +30,14 @@ TEST(PathName, AFileBesideTheProgramOnlyWhenTheProgramNamesItsFolder) {
   }
 }
 
+TEST(PathName, BareNamesHoldNoFolderOrDrive) {
+  EXPECT_TRUE(Is_Bare_Name("PHOTO.DRV"));
+  EXPECT_FALSE(Is_Bare_Name(""));
+  EXPECT_FALSE(Is_Bare_Name("./PHOTO.DRV"));
+  EXPECT_FALSE(Is_Bare_Name("C:PHOTO.DRV"));
+  EXPECT_EQ(Is_Bare_Name("sub\\PHOTO.DRV"), std::strchr(Folder_Separators(), '\\') == nullptr);
+}
+
 TEST(PathName, HomeFolderOnlyForALeadingTildeSlash) {
   EXPECT_EQ(With_Home_Folder("~/a.log", "/home/ann"), "/home/ann/a.log");
   EXPECT_EQ(With_Home_Folder("~/a.log", "/home/ann/"), "/home/ann/a.log");

@@ -42,7 +42,7 @@ PosixProcessStarter::PosixProcessStarter(PosixTerminal* terminal, const std::str
 ProgramExit PosixProcessStarter::Run_Program(const std::string& dos_name,
                                              const std::vector<std::string>& argv) {
   // Only a program in the current directory: a name with a path is refused.
-  if (dos_name.empty() || dos_name.find('/') != std::string::npos) return ProgramExit{};
+  if (!Is_Bare_Name(dos_name)) return ProgramExit{};
   std::string found = Find_Dos_Name(dos_name);
   if (found.empty()) return ProgramExit{};
   return Start_And_Wait("./" + found, argv.empty() ? std::vector<std::string>{found} : argv);

@@ -37,7 +37,7 @@ bool Startable(const std::string& path) {
 ProgramExit WindowsProcessStarter::Run_Program(const std::string& dos_name,
                                                const std::vector<std::string>& argv) {
   // Only a program in the current folder: a name with a path is refused.
-  if (dos_name.empty() || dos_name.find_first_of("/\\:") != std::string::npos) return ProgramExit{};
+  if (!Is_Bare_Name(dos_name)) return ProgramExit{};
   return Start_And_Wait(dos_name, argv.empty() ? std::vector<std::string>{dos_name} : argv);
 }
 
